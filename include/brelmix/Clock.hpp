@@ -1,0 +1,29 @@
+#pragma once
+// The clock, the elapsed-seconds timer and the pseudo-random generator.
+#include <memory>
+
+#include "brelmix/Date.hpp"
+#include "brelmix/export.hpp"
+
+namespace brelmix {
+
+class BRELMIX_API Clock {
+ public:
+  virtual ~Clock();
+  // Current local date and time.
+  virtual Date now() = 0;
+  // Seconds since midnight, with fractions.
+  virtual double timer() = 0;
+  // Reseeds the generator.
+  virtual void randomize(double seed) = 0;
+  // Next draw, uniform in [0, 1).
+  virtual double rnd() = 0;
+};
+
+namespace platform {
+BRELMIX_API Clock& clock();
+// Installs a clock for this thread; nullptr restores the system clock.
+BRELMIX_API void setClock(std::shared_ptr<Clock> clock);
+}  // namespace platform
+
+}  // namespace brelmix

@@ -1,0 +1,18 @@
+#pragma once
+// Text as the hosts count it: UTF-16 code units, so lengths and positions match theirs.
+#include <string>
+#include <string_view>
+
+#include "brelmix/export.hpp"
+
+namespace brelmix {
+
+using String = std::u16string;
+using StringView = std::u16string_view;
+
+// UTF-8 at the edges (command line, UTF-8 files, tests). Invalid UTF-8 bytes become
+// U+FFFD; unpaired surrogates are written as U+FFFD.
+BRELMIX_API String fromUtf8(std::string_view text);
+BRELMIX_API std::string toUtf8(StringView text);
+
+}  // namespace brelmix

@@ -1,0 +1,70 @@
+#pragma once
+// Value: the dynamic value that crosses most interfaces, with the classic conversions.
+#include <cstdint>
+#include <memory>
+#include <variant>
+
+#include "brelmix/Currency.hpp"
+#include "brelmix/Date.hpp"
+#include "brelmix/Object.hpp"
+#include "brelmix/String.hpp"
+#include "brelmix/export.hpp"
+
+namespace brelmix {
+
+enum class ValueKind { Empty, Null, Integer, Long, Double, Currency, Date, String, Boolean, Object };
+
+struct NullValue {
+  friend constexpr bool operator==(NullValue, NullValue) { return true; }
+};
+inline constexpr NullValue Null{};
+
+class BRELMIX_API Value {
+ public:
+  Value() = default;  // Empty
+  Value(NullValue) : data_(NullValue{}) {}
+  Value(int16_t v) : data_(v) {}
+  Value(int32_t v) : data_(v) {}
+  Value(double v) : data_(v) {}
+  Value(Currency v) : data_(v) {}
+  Value(Date v) : data_(v) {}
+  Value(String v) : data_(std::move(v)) {}
+  Value(StringView v) : data_(String(v)) {}
+  Value(const char16_t* v) : data_(String(v)) {}
+  Value(bool v) : data_(v) {}
+  Value(const char*) = delete;  // narrow text would silently become a Boolean
+  Value(std::shared_ptr<Object> v) : data_(std::move(v)) {}
+
+  ValueKind kind() const { return static_cast<ValueKind>(data_.index()); }
+  bool isEmpty() const { return kind() == ValueKind::Empty; }
+  bool isNull() const { return kind() == ValueKind::Null; }
+  bool isObject() const { return kind() == ValueKind::Object; }
+
+  // Direct access to the held alternative (nullptr when the kind differs).
+  template <class T>
+  const T* get() const {
+    return std::get_if<T>(&data_);
+  }
+
+  bool operator==(const Value&) const = default;
+
+ private:
+  std::variant<std::monostate, NullValue, int16_t, int32_t, double, Currency, Date, String, bool,
+               std::shared_ptr<Object>>
+      data_;
+};
+
+// The classic conversions. Numbers round halves to even when they become Integer or
+// Long; Boolean true is -1. Texts are read as locale numbers (or dates) by the regional
+// settings in force. Failures: 13 type mismatch, 6 overflow, 94 invalid use of Null.
+BRELMIX_API int16_t CInt(const Value& v);
+BRELMIX_API int32_t CLng(const Value& v);
+BRELMIX_API double CDbl(const Value& v);
+BRELMIX_API Currency CCur(const Value& v);
+BRELMIX_API Date CDate(const Value& v);
+BRELMIX_API bool CBool(const Value& v);
+// Text form: Empty is "", Null fails (94), numbers in the locale's plain form, Boolean
+// "True"/"False", dates in the regional short-date form (with the time when it has one).
+BRELMIX_API String CStr(const Value& v);
+
+}  // namespace brelmix

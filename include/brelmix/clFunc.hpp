@@ -1,0 +1,235 @@
+#pragma once
+// clFunc: the general functions. One object holds the date context, the query texts, the
+// split amount and the other working fields its members share; the members are
+// implemented by subsystem under src/.
+#include <cstdint>
+#include <memory>
+
+#include "brelmix/Currency.hpp"
+#include "brelmix/Date.hpp"
+#include "brelmix/Object.hpp"
+#include "brelmix/String.hpp"
+#include "brelmix/Value.hpp"
+#include "brelmix/export.hpp"
+
+namespace brelmix {
+
+namespace detail {
+struct clFuncState;
+}
+
+class BRELMIX_API clFunc : public Object {
+ public:
+  // Fails with 91 (object not set) when no host settings object exists on this thread.
+  clFunc();
+  ~clFunc() override;
+  clFunc(const clFunc&) = delete;
+  clFunc& operator=(const clFunc&) = delete;
+
+  // --- Value coercion ---------------------------------------------------------------
+  String NullToDeft(const String& valor);
+  String SToNull(const String& valor);
+  String SetDftValue(const String& valor);
+  String NulltoCero(const String& valor);
+  String ValueToCero(const String& valor);
+  String BoolToString(bool valor);
+  int32_t BoolToLong(bool valor);
+  int16_t BoolToInt(bool valor);
+  bool IntToBoolean(int32_t valor);
+  bool ValueToBoolean(const String& valor);
+  bool SiNoToBool(const String& valor);
+  double ValueToDouble(const String& valor, const String& separador);
+  int32_t ValueToLong(const String& valor);
+  bool ValorLogicoValido(const String& valor, const String& campo, bool mostrarMensaje);
+
+  // --- Number formats and decimal separators ----------------------------------------
+  String SimboloDecSistema();
+  bool NumberFormatOk(const String& separador);
+  String ReemplazaSepDec(const String& valor, const String& nuevo);
+  double ConvertToNumber(const String& valor, const String& separador);
+  bool ValorEsNumerico(const String& valor);
+  String NumeroSinDecimales(const String& valor);
+  void NumeroSeparaDec(const String& valor);
+  int32_t NumeroSinLetras(const String& valor);
+  Currency TruncarDec(Currency valor, int16_t nDec);
+  double TruncarDecDbl(double valor, int16_t nDec);
+
+  String FunSeparador() const;
+  void FunSeparador(const String& valor);
+  String FunValor() const;
+  String FunDecimales() const;
+
+  // --- Dates and periods ------------------------------------------------------------
+  // The date context: working year and month, range, previous month, period, SQL
+  // selectors and the payroll scratch fields.
+  int16_t FecAnno() const;
+  void FecAnno(int16_t valor);
+  int16_t FecMes() const;
+  void FecMes(int16_t valor);
+  Date FecInicial() const;
+  void FecInicial(Date valor);
+  Date FecFinal() const;
+  void FecFinal(Date valor);
+  int16_t FecMesAnterior() const;
+  int16_t FecMesAntConta() const;
+  int16_t FecAnnoAnterior() const;
+  bool FecRangoOk() const;
+  int32_t FecFmtFecha() const;
+  void FecFmtFecha(int32_t valor);
+  int32_t FecFmtSql() const;
+  void FecFmtSql(int32_t valor);
+  int32_t FecMotorDb() const;
+  void FecMotorDb(int32_t valor);
+  String FecQryString() const;
+  void FecQryString(const String& valor);
+  int32_t PerTipo() const;
+  void PerTipo(int32_t valor);
+  int32_t PerNumero() const;
+  void PerNumero(int32_t valor);
+  String PerNombre() const;
+  void PerNombre(const String& valor);
+  int16_t PerMesInicial() const;
+  void PerMesInicial(int16_t valor);
+  int16_t PerMesFinal() const;
+  void PerMesFinal(int16_t valor);
+  int16_t PerAnnoFinal() const;
+  void PerAnnoFinal(int16_t valor);
+  int32_t LabTotalMeses() const;
+  void LabTotalMeses(int32_t valor);
+  int32_t LabRsduoIni() const;
+  void LabRsduoIni(int32_t valor);
+  int32_t LabRsduoFin() const;
+  void LabRsduoFin(int32_t valor);
+  Date LabFecIni() const;
+  void LabFecIni(Date valor);
+  Date LabFecFin() const;
+  void LabFecFin(Date valor);
+  Date LabRangoIni() const;
+  Date LabRangoFin() const;
+  void FecSetFormato();
+
+  // Date arithmetic.
+  Date FecSumaDias(Date fecha, int16_t dias);
+  Date FecSumaMeses(Date fecha, int32_t meses);
+  Date FecSumaPeriodo(Date fecha, int16_t dias);
+  Date FecCalcFinal(Date fecha, int32_t meses);
+  Date FecCalculaFecHora(Date fecha, int16_t cantidad, bool enHoras);
+  int32_t FecDiffDias(Date fecha1, Date fecha2, bool incluirDia);
+  int32_t FecDiffAnnos(Date fecha1, Date fecha2);
+  int32_t FecCalculaDifHoras(Date fecha1, Date fecha2, bool enDias);
+  double FecCalculaDifHorasFracc(Date fecha1, Date fecha2);
+  String FecCalcVence(Date fecha, const String& plazo, Date fechaDefecto, bool diasCalendario);
+  Date FecPrimerDia(Date fecha, int16_t mes, int16_t anno);
+  Date FecUltimoDia(Date fecha, int16_t mes, int16_t anno);
+  int32_t GetMesAnterior(Date fecha);
+  int32_t GetAnnoAnterior(Date fecha);
+  Date FechaSemana(int16_t anno, int16_t mes, int16_t semana);
+  Date FecSemanaFc(Date fecha, int32_t semanaActual, int32_t semanaDestino);
+  bool FechaAnnoInicial(Date fecha, int16_t anno, const String& campo, bool mostrar);
+  bool FecAnnoActual(int32_t anno, int32_t annoActual, bool mostrar);
+  Date FecHorasMinutos(Date fecha, const String& hora);
+  double TimeToDouble(const String& hora, const String& separador);
+  String GetStringTiempo(int32_t dias);
+  void FecPausa(double segundos);
+
+  // Accounting periods and their names.
+  String FecMesName(int32_t mes, bool abreviado);
+  int32_t FecIdPeriodo(int16_t mes, int32_t tipo);
+  String FecNombrePdo(int16_t numero, int32_t tipo, bool abreviado);
+  String FecSperiodos(int16_t perInicial, int16_t perFinal, int16_t anno, int16_t annoFinal, int32_t tipo,
+                      bool comparativo);
+  String FecFmtMes(int16_t mes);
+  String FecToText(const String& fecha, const String& formato);
+
+  // Payroll periods: identifiers "yyyymm" + sub-period.
+  int32_t GetNumPeriodos(const String& tipo);
+  String GetNomPeriodo(Date fecha, const String& tipo);
+  String GetNomNextPer(const String& periodo, const String& tipo);
+  String GetNomPerAnterior(const String& periodo, const String& tipo);
+  Date GetNomRango(const String& periodo, const String& tipo, int16_t extremo);
+  bool PerFindeMes(const String& periodo, const String& tipo);
+  bool PerCalcFinMes(bool calcular, const String& periodo, const String& tipo);
+  // (end of dates and periods)
+
+  // --- Query building ---------------------------------------------------------------
+  String FunQuery() const;
+  void FunQuery(const String& valor);
+  String FunWhere() const;
+  void FunWhere(const String& valor);
+  String FunUpdate() const;
+  String FunDelete() const;
+  String FunInsert() const;
+  String FunQryTable() const;
+  String FunQryNumero() const;
+  String FunQryTipo() const;
+
+  // Statements. Engine codes: 1 Jet, 2 SQL Server. The Jet file of qryInsertInto and
+  // qryDBJetExterna is quoted like a typed text; with a password, the password and file are
+  // quoted as connection values, and a "]" in them (which Jet cannot escape) is failure 5.
+  String qrySelect(const String& campos, const String& tabla, const String& criterio = u"",
+                   const String& orden = u"", const String& grupo = u"", const String& criterioGrupo = u"");
+  String qryInsertar(const String& tabla, const String& campos, const String& valores, const String& origen,
+                     const String& prefijo = u"");
+  String qryActualizar(const String& tabla, const String& asignaciones, const String& criterio = u"");
+  String qryEliminar(const String& tabla, const String& criterio = u"");
+  Value qryInsertInto(const String& tablaDestino, const String& camposDestino, const String& baseDatos,
+                      const String& propietario, const String& clave, const String& carpeta,
+                      const String& tablaOrigen, const String& camposOrigen, const String& criterio,
+                      const String& orden, const String& grupo, const String& criterioGrupo, int32_t motor);
+  String qrySubCadena(const String& expresion, int16_t inicio, int16_t longitud, int32_t motor);
+  String qryCampoIIF(const String& expresion, const String& prueba, const String& siVerdadero,
+                     const String& siFalso, int32_t motor);
+  String qryApostrofe(const String& texto);
+
+  // Criteria. Value kinds as for Fmto; comparison codes 0 (ready condition) to 10 (NOT IN).
+  void QryAddWhere(const String& campo, const String& valor, int32_t tipoValor, int32_t comparacion,
+                   const String& conector, const String& valor2 = u"??", bool omitirVacio = false,
+                   bool reiniciar = false);
+  void QryJoinWhere(const String& condicion, const String& conector);
+  String ConfigWhere(const String& condicion, const String& accion);
+  String qryLIKE(const String& campo, const String& patron, bool comodinJet);
+  String qryCritLike(const String& campo, const String& valor, bool comillas);
+  String CrFmulaLike(const String& tabla, const String& campo, const String& valor, bool comillas);
+  bool QryTieneComodin(const String& texto);
+  String QrySetComodin(const String& texto);
+  String qryCritRango(const String& campo, const String& desde, const String& hasta, const String& sinUso,
+                      bool permitirComodin);
+  String CrFormulaRango(const String& tabla, const String& campo, const String& desde, const String& hasta,
+                        bool permitirComodin);
+
+  // Engine date literals. Value kinds of Fmto: 4 number, 5 text, 1/2/6 date, other as is.
+  // Typed texts put between apostrophes here and in the criteria builders come out with
+  // every run of apostrophes even, so they cannot end their literal; a text escaped by
+  // qryApostrofe first comes out unchanged.
+  String Fmto(const String& texto, int32_t tipoValor);
+  String FecFmtJet(const String& fechaInicial, const String& fechaFinal, bool rango, bool finDelDia);
+  // The server companion of FecFmtJet: the same arguments, the date or " BETWEEN " range
+  // written in the SQL Server style that FecFmtSql selects.
+  String FecQryFormat(const String& fechaInicial, const String& fechaFinal, bool rango, bool finDelDia);
+  String qryJetFechaFmt(Date fecha);
+  String qryFormatFecha(const String& expresion, const String& parte, int32_t motor);
+  String qryDateYMD(const String& campo, Date fecha);
+  void qryAddDateYMD(const String& campo, const String& fecha, bool reiniciar);
+  String CrSRangoFecha(Date primera, Date ultima, bool rango);
+  String qryCalcFecha(const String& primera, const String& segunda, int32_t motor);
+  String qryCalcHora(const String& primera, const String& segunda, int32_t motor);
+  String qryMes(const String& mes);
+
+  // Connection strings. A value holding ";" or a quote is quoted by the OLE DB rules.
+  String CnnxString(const String& servidor, const String& baseDatos, const String& usuario,
+                    const String& clave, const String& claveArchivo, int32_t motor, int32_t autenticacion,
+                    const String& libreriaRed, const String& estiloLogin, bool encriptar);
+  String qryDBJetExterna(int32_t motor, const String& baseDatos, const String& clave = u"");
+
+  // The folder and file parts of the file helpers (ParteDeRuta); CnnxString sets them too.
+  String FileRuta() const;
+  void FileRuta(const String& valor);
+  String FileNombre() const;
+  void FileNombre(const String& valor);
+  // (end of query building)
+
+ private:
+  std::unique_ptr<detail::clFuncState> state_;
+};
+
+}  // namespace brelmix

@@ -1,0 +1,85 @@
+// The description of the registered classes: members and their signatures in the hosts'
+// own notation, for listings and for hosts that print results.
+#include <algorithm>
+
+#include "automation/class_info.hpp"
+#include "automation/registry.hpp"
+#include "brelmix/Automation.hpp"
+
+namespace brelmix::automation {
+
+namespace {
+
+// A default value as the hosts write a literal.
+String literalText(const Value& v) {
+  switch (v.kind()) {
+    case ValueKind::Empty: return u"Empty";
+    case ValueKind::Null: return u"Null";
+    case ValueKind::Object: return u"Nothing";
+    case ValueKind::String: {
+      String out = u"\"";
+      for (char16_t c : *v.get<String>()) {
+        if (c == u'"') out += u'"';
+        out += c;
+      }
+      return out + u"\"";
+    }
+    case ValueKind::Date: return u"#" + CStr(v) + u"#";
+    default: return CStr(v);
+  }
+}
+
+String parameterList(const std::vector<ParamInfo>& params) {
+  String out = u"(";
+  for (size_t i = 0; i < params.size(); ++i) {
+    const ParamInfo& p = params[i];
+    if (i > 0) out += u", ";
+    if (p.optional) out += u"Optional ";
+    if (p.byRef) out += u"ByRef ";
+    out += p.name + u" As " + p.type;
+    if (p.optional && !(p.defaultValue.isEmpty() && p.type == u"Variant"))
+      out += u" = " + literalText(p.defaultValue);
+  }
+  return out + u")";
+}
+
+String signature(const String& name, CallKind kind, const Callable& c) {
+  switch (kind) {
+    case CallKind::Method:
+      if (c.resultType.empty()) return u"Sub " + name + parameterList(c.params);
+      return u"Function " + name + parameterList(c.params) + u" As " + c.resultType;
+    case CallKind::PropertyGet: return u"Property Get " + name + parameterList(c.params) + u" As " + c.resultType;
+    case CallKind::PropertyLet: return u"Property Let " + name + parameterList(c.params);
+    case CallKind::PropertySet: return u"Property Set " + name + parameterList(c.params);
+  }
+  return name;
+}
+
+bool lessNoCase(const String& a, const String& b) { return upperName(a) < upperName(b); }
+
+}  // namespace
+
+std::vector<ClassDescription> registeredClasses() {
+  std::vector<ClassDescription> out;
+  for (const auto& info : allClasses()) {
+    ClassDescription d{info->name, info->progId, info->create != nullptr, {}};
+    for (const MemberInfo& m : info->members) {
+      MemberDescription md{m.name, {}};
+      const std::pair<CallKind, const Callable*> forms[] = {{CallKind::Method, &m.method},
+                                                            {CallKind::PropertyGet, &m.get},
+                                                            {CallKind::PropertyLet, &m.let},
+                                                            {CallKind::PropertySet, &m.set}};
+      for (auto [kind, c] : forms)
+        if (*c) md.forms.push_back({kind, signature(m.name, kind, *c), kind <= CallKind::PropertyGet && !c->resultType.empty()});
+      d.members.push_back(std::move(md));
+    }
+    std::sort(d.members.begin(), d.members.end(),
+              [](const MemberDescription& a, const MemberDescription& b) { return lessNoCase(a.name, b.name); });
+    out.push_back(std::move(d));
+  }
+  std::sort(out.begin(), out.end(),
+            [](const ClassDescription& a, const ClassDescription& b) { return lessNoCase(a.progId, b.progId); });
+  return out;
+}
+
+}  // namespace brelmix::automation

@@ -1,0 +1,79 @@
+// The scripting dictionary: what a host fills with its named parameters for
+// clToolIni.Inicializar, created as "Scripting.Dictionary".
+#include <algorithm>
+
+#include "automation/members.hpp"
+#include "brelmix/Automation.hpp"
+#include "brelmix/Error.hpp"
+
+namespace brelmix {
+
+namespace {
+
+// The scripting runtime's "element not found".
+constexpr int32_t kElementNotFound = 32811;
+
+bool isNumber(ValueKind k) {
+  return k == ValueKind::Integer || k == ValueKind::Long || k == ValueKind::Double || k == ValueKind::Currency;
+}
+
+bool sameKey(const Value& a, const Value& b) {
+  if (isNumber(a.kind()) && isNumber(b.kind())) {
+    // Currency keys compare exactly with each other; mixed kinds by their Double value.
+    const Currency* ca = a.get<Currency>();
+    const Currency* cb = b.get<Currency>();
+    if (ca && cb) return *ca == *cb;
+    return CDbl(a) == CDbl(b);
+  }
+  return a == b;
+}
+
+}  // namespace
+
+Dictionary::Entries::const_iterator Dictionary::find(const Value& key) const {
+  return std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return sameKey(e.first, key); });
+}
+
+void Dictionary::Add(const Value& key, const Value& item) {
+  if (find(key) != entries_.end()) raise(errDuplicateKey);
+  entries_.emplace_back(key, item);
+}
+
+Value Dictionary::Item(const Value& key) const {
+  auto it = find(key);
+  return it == entries_.end() ? Value() : it->second;
+}
+
+void Dictionary::Item(const Value& key, const Value& item) {
+  auto it = find(key);
+  if (it == entries_.end()) entries_.emplace_back(key, item);
+  else entries_[static_cast<size_t>(it - entries_.begin())].second = item;
+}
+
+bool Dictionary::Exists(const Value& key) const { return find(key) != entries_.end(); }
+
+void Dictionary::Remove(const Value& key) {
+  auto it = find(key);
+  if (it == entries_.end()) raise(kElementNotFound, u"No se encontró el elemento");
+  entries_.erase(it);
+}
+
+void Dictionary::RemoveAll() { entries_.clear(); }
+
+int32_t Dictionary::Count() const { return static_cast<int32_t>(entries_.size()); }
+
+namespace {
+
+void members(automation::Members<Dictionary>& m) {
+  m.method(u"Add", &Dictionary::Add, u"Key", u"Item");
+  m.property(u"Item", &Dictionary::Item, &Dictionary::Item, u"Key");
+  m.method(u"Exists", &Dictionary::Exists, u"Key");
+  m.method(u"Remove", &Dictionary::Remove, u"Key");
+  m.method(u"RemoveAll", &Dictionary::RemoveAll);
+  m.readOnly(u"Count", &Dictionary::Count);
+}
+const automation::Register<Dictionary> registration(u"Scripting.Dictionary", members);
+
+}  // namespace
+
+}  // namespace brelmix

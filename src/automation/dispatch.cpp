@@ -1,0 +1,166 @@
+// Late-bound calls: finding a member by name in a class's table and reaching it.
+#include <stdexcept>
+#include <typeindex>
+#include <typeinfo>
+
+#include "automation/class_info.hpp"
+#include "automation/convert.hpp"
+#include "automation/registry.hpp"
+#include "brelmix/Automation.hpp"
+#include "brelmix/Error.hpp"
+#include "runtime/text_rules.hpp"
+
+namespace brelmix::automation {
+
+namespace {
+
+constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
+inline char16_t upper(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c;
+  return rt::UpperChar(c);
+}
+
+// The form a kind of call reaches: methods and readable properties answer both a call and
+// a read, as hosts read either with or without parentheses.
+const Callable* formFor(const MemberInfo& m, CallKind kind) {
+  switch (kind) {
+    case CallKind::Method: return m.method ? &m.method : m.get ? &m.get : nullptr;
+    case CallKind::PropertyGet: return m.get ? &m.get : m.method ? &m.method : nullptr;
+    case CallKind::PropertyLet: return m.let ? &m.let : nullptr;
+    case CallKind::PropertySet: return m.set ? &m.set : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+uint64_t nameHash(StringView name) {
+  uint64_t h = kFnvOffset;
+  for (char16_t c : name) h = (h ^ upper(c)) * kFnvPrime;
+  return h;
+}
+
+bool sameName(StringView name, StringView key) {
+  if (name.size() != key.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (upper(name[i]) != key[i]) return false;
+  return true;
+}
+
+String upperName(StringView name) {
+  String s(name);
+  for (char16_t& c : s) c = upper(c);
+  return s;
+}
+
+MemberInfo& ClassInfo::member(StringView name) {
+  String key = upperName(name);
+  for (MemberInfo& m : members)
+    if (m.key == key) {
+      if (m.name != name) throw std::logic_error("one member registered under two spellings");
+      return m;
+    }
+  MemberInfo& m = members.emplace_back();
+  m.name = String(name);
+  m.key = std::move(key);
+  m.hash = nameHash(name);
+  return m;
+}
+
+void ClassInfo::buildIndex() {
+  size_t size = 8;
+  while (size < members.size() * 2) size *= 2;
+  slots.assign(size, -1);
+  for (size_t i = 0; i < members.size(); ++i) {
+    size_t at = members[i].hash & (size - 1);
+    while (slots[at] >= 0) at = (at + 1) & (size - 1);
+    slots[at] = static_cast<int32_t>(i);
+  }
+}
+
+const MemberInfo* ClassInfo::find(StringView name) const {
+  if (slots.empty()) return nullptr;
+  const size_t mask = slots.size() - 1;
+  const uint64_t h = nameHash(name);
+  for (size_t at = h & mask; slots[at] >= 0; at = (at + 1) & mask) {
+    const MemberInfo& m = members[static_cast<size_t>(slots[at])];
+    if (m.hash == h && sameName(name, m.key)) return &m;
+  }
+  return nullptr;
+}
+
+Value invoke(Object& self, const ClassInfo* info, StringView name, CallKind kind, std::span<Value> args) {
+  const MemberInfo* m = info ? info->find(name) : nullptr;
+  const Callable* c = m ? formFor(*m, kind) : nullptr;
+  if (!c) raise(errNoSuchMember);
+  if (args.size() < c->required || args.size() > c->params.size()) raise(errWrongArgumentCount);
+  return c->thunk(self, *c, args);
+}
+
+const ClassInfo* classOf(const Object& object) {
+  // Marks an object already known to be of no registered class (a host object).
+  static const ClassInfo unregistered(typeid(void));
+  if (object.classInfo_) return object.classInfo_ == &unregistered ? nullptr : object.classInfo_;
+  const ClassInfo* info = findClass(typeid(object));
+  if (!info) {
+    // An object of a class derived from a registered one answers with that class's table.
+    for (const auto& c : allClasses())
+      if (c->isInstance(object)) {
+        info = c.get();
+        break;
+      }
+  }
+  object.classInfo_ = info ? info : &unregistered;
+  return info;
+}
+
+bool booleanArgument(const Value& v) {
+  if (const bool* b = v.get<bool>()) return *b;
+  if (const String* s = v.get<String>()) {
+    String t = rt::UCase(rt::Trim(*s));
+    if (t == u"TRUE" || t == u"VERDADERO") return true;
+    if (t == u"FALSE" || t == u"FALSO") return false;
+  }
+  // Converted to Long (halves to even) the value is -1 exactly inside (-1.5, -0.5); a
+  // value too large for a Long is simply not -1.
+  double d = CDbl(v);
+  return d > -1.5 && d < -0.5;
+}
+
+const std::shared_ptr<Object>& objectArgument(const Value& v) {
+  const auto* o = v.get<std::shared_ptr<Object>>();
+  if (!o) raise(errObjectRequired);
+  return *o;
+}
+
+bool returnsValue(const Object& object, StringView member, CallKind kind) {
+  const ClassInfo* info = classOf(object);
+  const MemberInfo* m = info ? info->find(member) : nullptr;
+  if (!m) return true;
+  const Callable* c = formFor(*m, kind);
+  if (!c) return true;
+  return kind != CallKind::PropertyLet && kind != CallKind::PropertySet && !c->resultType.empty();
+}
+
+}  // namespace brelmix::automation
+
+namespace brelmix {
+
+Value Object::Invoke(StringView name, CallKind kind, std::span<Value> args) {
+  return automation::invoke(*this, automation::classOf(*this), name, kind, args);
+}
+
+String Object::TypeName() const {
+  const automation::ClassInfo* info = automation::classOf(*this);
+  return info ? info->name : String(u"Object");
+}
+
+Value CallByName(const Value& object, StringView name, CallKind kind, std::span<Value> args) {
+  const std::shared_ptr<Object>& o = automation::objectArgument(object);
+  if (!o) raise(errObjectNotSet);
+  return o->Invoke(name, kind, args);
+}
+
+}  // namespace brelmix

@@ -1,0 +1,194 @@
+#pragma once
+// Registering a class's members for late-bound calls: one short line per member, next to
+// the class, in a file of its subsystem.
+//
+//   namespace {
+//   void members(automation::Members<clFunc>& m) {
+//     m.method(u"ValueToDouble", &clFunc::ValueToDouble, u"valor", u"separador");
+//     m.method(u"Fmto", &clFunc::Fmto, u"valor", opt(u"formato", u"??"));
+//     m.property(u"FunSeparador", &clFunc::FunSeparador, &clFunc::FunSeparador);
+//     m.readOnly(u"FunValor", &clFunc::FunValor);
+//   }
+//   const automation::Register<clFunc> registration(u"Brelmix.clFunc", members);
+//   }  // namespace
+//
+// A class may be registered from several files (clFunc is, one per subsystem); each adds
+// its members. Parameter names are given in order, one per C++ parameter (checked when
+// compiling); `opt(name, default)` marks an optional one and the value an omitted argument
+// stands for. Parameters declared as non-const references are written back. A property is
+// its pair of overloads `T P() const` / `void P(T)`; properties with index parameters
+// (`T P(I) const` / `void P(I, T)`) name the index parameters after the two functions.
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+
+#include "automation/class_info.hpp"
+#include "automation/convert.hpp"
+
+namespace brelmix::automation {
+
+// A parameter as registered: its name and, when optional, the value it defaults to.
+struct Param {
+  Param(const char16_t* n) : name(n) {}  // NOLINT: a plain name is a required parameter
+  Param(const char16_t* n, Value d) : name(n), optional(true), defaultValue(std::move(d)) {}
+  const char16_t* name;
+  bool optional = false;
+  Value defaultValue;
+};
+
+// An optional parameter and the value an omitted argument stands for.
+inline Param opt(const char16_t* name, Value defaultValue = {}) { return Param(name, std::move(defaultValue)); }
+
+namespace detail {
+
+template <class F>
+struct FunctionTraits;
+template <class C, class R, class... A>
+struct FunctionTraits<R (C::*)(A...)> {
+  using Class = C;
+  using Result = R;
+  using Args = std::tuple<A...>;
+  static constexpr size_t kArity = sizeof...(A);
+};
+template <class C, class R, class... A>
+struct FunctionTraits<R (C::*)(A...) const> : FunctionTraits<R (C::*)(A...)> {};
+
+template <class F>
+F functionOf(const Callable& c) {
+  F f;
+  std::memcpy(&f, c.function, sizeof(F));
+  return f;
+}
+
+template <class C, class F, class... A, size_t... I>
+Value callWith(Object& self, const Callable& c, std::span<Value> args, std::index_sequence<I...>) {
+  using R = typename FunctionTraits<F>::Result;
+  [[maybe_unused]] auto slot = [&](size_t i) {
+    return Slot{i < args.size() ? &args[i] : nullptr, &c.params[i].defaultValue};
+  };
+  // Braced initialisation converts the arguments left to right.
+  std::tuple<Arg<A>...> converted{Arg<A>(slot(I))...};
+  F f = functionOf<F>(c);
+  C& object = static_cast<C&>(self);
+  if constexpr (std::is_void_v<R>) {
+    (object.*f)(std::get<I>(converted).get()...);
+    (std::get<I>(converted).writeBack(), ...);
+    return Value();
+  } else {
+    Value result = resultValue((object.*f)(std::get<I>(converted).get()...));
+    (std::get<I>(converted).writeBack(), ...);
+    return result;
+  }
+}
+
+template <class C, class F, class Tuple>
+struct ThunkOf;
+template <class C, class F, class... A>
+struct ThunkOf<C, F, std::tuple<A...>> {
+  static Value call(Object& self, const Callable& c, std::span<Value> args) {
+    return callWith<C, F, A...>(self, c, args, std::index_sequence_for<A...>{});
+  }
+  static void describe(Callable& c) {
+    size_t i = 0;
+    ((c.params[i].type = typeName<std::remove_cvref_t<A>>(), c.params[i].byRef = Arg<A>::kByRef, ++i), ...);
+  }
+};
+
+template <class C, class F>
+Callable makeCallable(F f, std::span<const Param> params) {
+  using Traits = FunctionTraits<F>;
+  static_assert(sizeof(F) <= sizeof(Callable::function), "member function pointer too large");
+  Callable c;
+  c.thunk = &ThunkOf<C, F, typename Traits::Args>::call;
+  std::memcpy(c.function, &f, sizeof(F));
+  c.params.resize(Traits::kArity);
+  ThunkOf<C, F, typename Traits::Args>::describe(c);
+  using R = typename Traits::Result;
+  if constexpr (!std::is_void_v<R>) c.resultType = typeName<std::remove_cvref_t<R>>();
+  c.required = params.size();
+  for (size_t i = 0; i < params.size(); ++i) {
+    c.params[i].name = params[i].name;
+    c.params[i].optional = params[i].optional;
+    c.params[i].defaultValue = params[i].defaultValue;
+    if (params[i].optional && c.required == params.size()) c.required = i;
+    if (!params[i].optional && c.required != params.size())
+      throw std::logic_error("a required parameter follows an optional one");
+  }
+  return c;
+}
+
+// Registers one class contribution: the class entry (made on its first contribution) and
+// a function that adds members when the table is first needed.
+void registerClass(std::type_index type, StringView progId, std::shared_ptr<Object> (*create)(),
+                   bool (*isInstance)(const Object&), std::function<void(ClassInfo&)> fill);
+
+}  // namespace detail
+
+template <class C>
+class Members {
+ public:
+  explicit Members(ClassInfo& info) : info_(info) {}
+
+  template <class F, class... P>
+  Members& method(StringView name, F function, P... params) {
+    static_assert(sizeof...(P) == detail::FunctionTraits<F>::kArity, "one name per parameter");
+    const Param list[] = {Param(params)..., Param(u"")};
+    set(info_.member(name).method, detail::makeCallable<C>(function, std::span(list, sizeof...(P))));
+    return *this;
+  }
+
+  // A property read and assigned (`Set` instead of `Let` when the value is an object).
+  template <class R, class... G, class... S, class... P>
+  Members& property(StringView name, R (C::*getter)(G...) const, void (C::*setter)(S...), P... index) {
+    static_assert(sizeof...(G) == sizeof...(P) && sizeof...(S) == sizeof...(P) + 1,
+                  "one name per index parameter");
+    readOnly(name, getter, index...);
+    const Param list[] = {Param(index)..., Param(u"valor")};
+    using V = std::remove_cvref_t<decltype(std::get<sizeof...(P)>(std::declval<std::tuple<S...>>()))>;
+    MemberInfo& m = info_.member(name);
+    Callable c = detail::makeCallable<C>(setter, std::span(list, sizeof...(P) + 1));
+    if constexpr (kIsObjectPointer<V> || std::is_same_v<V, Value>) set(m.set, c);
+    if constexpr (!kIsObjectPointer<V>) set(m.let, std::move(c));
+    return *this;
+  }
+
+  template <class R, class... G, class... P>
+  Members& readOnly(StringView name, R (C::*getter)(G...) const, P... index) {
+    static_assert(sizeof...(G) == sizeof...(P), "one name per index parameter");
+    const Param list[] = {Param(index)..., Param(u"")};
+    set(info_.member(name).get, detail::makeCallable<C>(getter, std::span(list, sizeof...(P))));
+    return *this;
+  }
+
+ private:
+  static void set(Callable& slot, Callable c) {
+    if (slot) throw std::logic_error("member registered twice");
+    slot = std::move(c);
+  }
+  ClassInfo& info_;
+};
+
+// Registers members of C under a programmatic identifier ("Brelmix.clFunc"). Objects of a
+// default-constructible class can be created by that identifier.
+template <class C>
+struct Register {
+  Register(StringView progId, void (*fill)(Members<C>&)) {
+    std::shared_ptr<Object> (*create)() = nullptr;
+    if constexpr (std::is_default_constructible_v<C>) create = [] { return std::shared_ptr<Object>(std::make_shared<C>()); };
+    detail::registerClass(
+        typeid(C), progId, create, [](const Object& o) { return dynamic_cast<const C*>(&o) != nullptr; },
+        [fill](ClassInfo& info) {
+          Members<C> m(info);
+          fill(m);
+        });
+  }
+};
+
+}  // namespace brelmix::automation

@@ -1,0 +1,36 @@
+#include "brelmix/clToolIni.hpp"
+
+#include "frame/handlers.hpp"
+#include "frame/module_state.hpp"
+
+namespace brelmix {
+
+using detail::mdTool;
+
+clToolIni::clToolIni() { mdTool().gObjParametros = std::make_shared<ParametrosHost>(); }
+
+clToolIni::~clToolIni() { mdTool().gObjParametros.reset(); }
+
+void clToolIni::Inicializar(const Diccionario& parametros, const Value& valor1, const Value& valor2,
+                            const Value& valor3) {
+  try {
+    auto& host = mdTool().gObjParametros;
+    if (!host) host = std::make_shared<ParametrosHost>();
+    host->IniciarParametros(valor1, valor2, valor3);
+    for (size_t i = 0; i < parametros.size(); ++i)
+      host->AgregarParametro(CStr(parametros[i].first), CStr(parametros[i].second), i == 0);
+  } catch (...) {
+    detail::reportCurrent(u"Iniciando varibales Publicas Tool.Ini", 17);
+  }
+}
+
+void clToolIni::SetArryParam(int16_t a, int16_t b) {
+  try {
+    if (auto& host = mdTool().gObjParametros) host->FijarArryParam(a, b);
+    else raise(errObjectNotSet);
+  } catch (...) {
+    // ignored silently
+  }
+}
+
+}  // namespace brelmix

@@ -1,0 +1,56 @@
+#include "frame/handlers.hpp"
+
+#include <new>
+#include <string>
+
+#include "brelmix/MessageBox.hpp"
+#include "frame/MsgErrorModulo.hpp"
+
+namespace brelmix::detail {
+
+Error currentFailure() {
+  try {
+    throw;
+  } catch (const Error& e) {
+    return e;
+  } catch (const std::bad_alloc&) {
+    return Error(errOutOfMemory);
+  } catch (const std::exception&) {
+    return Error(errInvalidCall);
+  } catch (...) {
+    return Error(errInvalidCall);
+  }
+}
+
+int32_t reportCurrent(StringView etiqueta, int32_t botones) {
+  Error e = currentFailure();
+  return MsgErrorModulo(e.number(), e, etiqueta, botones, true);
+}
+
+void showOwnBox(StringView texto) {
+  Error e = currentFailure();
+  String prompt(texto);
+  prompt += e.description();
+  String title = u"No.";
+  title += fromUtf8(std::to_string(e.number()));
+  MsgBox(prompt, vbCritical, title);
+}
+
+bool runSteps(StringView etiqueta, int32_t botones, std::initializer_list<std::function<void()>> pasos) {
+  for (const auto& paso : pasos) {
+    while (true) {
+      try {
+        paso();
+        break;
+      } catch (...) {
+        int32_t resp = reportCurrent(etiqueta, botones);
+        if (resp == 0) continue;  // retry the step that failed
+        if (resp == 1) break;     // skip it and go on
+        return false;             // abandon
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace brelmix::detail

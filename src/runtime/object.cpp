@@ -1,0 +1,7 @@
+#include "brelmix/Object.hpp"
+
+namespace brelmix {
+
+Object::~Object() = default;
+
+}  // namespace brelmix

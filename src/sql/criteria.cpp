@@ -1,0 +1,154 @@
+// clFunc: WHERE criteria grown call by call, single conditions from typed values,
+// wildcards, ranges, and the same conditions in report-formula syntax.
+#include "brelmix/clFunc.hpp"
+#include "frame/clFuncState.hpp"
+#include "frame/handlers.hpp"
+#include "runtime/text_rules.hpp"
+#include "sql/literals.hpp"
+
+namespace brelmix {
+
+namespace {
+
+bool contains(StringView s, StringView what) { return s.find(what) != StringView::npos; }
+
+bool startsWith(StringView s, StringView prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// "{" + table + "." + field + "}", the field of a report formula.
+String formulaField(const String& tabla, const String& campo) { return u"{" + tabla + u"." + campo + u"}"; }
+
+}  // namespace
+
+void clFunc::QryAddWhere(const String& campo, const String& valor, int32_t tipoValor, int32_t comparacion,
+                         const String& conector, const String& valor2, bool omitirVacio, bool reiniciar) {
+  auto& where = state_->query.funWhere;
+  detail::reported(u"Qry Add Where", 17, false, [&] {
+    if (reiniciar) where.clear();
+    if ((omitirVacio && rt::IsBlank(valor)) || valor == u"??") return false;
+    if (!rt::IsBlank(where)) where += u" " + conector + u" ";
+    switch (comparacion) {
+      case 0: where += valor; break;
+      case 2: where += campo + u"<>" + Fmto(valor, tipoValor); break;
+      case 3: where += campo + u">" + Fmto(valor, tipoValor); break;
+      case 4: where += campo + u">=" + Fmto(valor, tipoValor); break;
+      case 5: where += campo + u"<" + Fmto(valor, tipoValor); break;
+      case 6: where += campo + u"<=" + Fmto(valor, tipoValor); break;
+      case 7: where += qryLIKE(campo, Fmto(valor, tipoValor), false); break;
+      case 8:
+        if (valor2 == u"??")
+          where += campo + u" BETWEEN " + valor;
+        else
+          where += campo + u" BETWEEN " + Fmto(valor, tipoValor) + u" AND " + Fmto(valor2, tipoValor);
+        break;
+      case 9: where += campo + u" IN (" + valor + u")"; break;
+      case 10: where += campo + u" NOT IN (" + valor + u")"; break;
+      default: where += campo + u"=" + Fmto(valor, tipoValor); break;
+    }
+    return true;
+  });
+}
+
+void clFunc::QryJoinWhere(const String& condicion, const String& conector) {
+  auto& where = state_->query.funWhere;
+  const String t = rt::Trim(condicion);
+  const String mayus = rt::UCase(t);
+  if (startsWith(mayus, u"AND ") || startsWith(mayus, u"OR ")) {
+    if (!rt::IsBlank(where))
+      where += u" " + condicion;
+    else
+      where = t.substr(3);
+    return;
+  }
+  if (!rt::IsBlank(where)) where += u" " + conector + u" ";
+  where += condicion;
+}
+
+String clFunc::ConfigWhere(const String& condicion, const String& accion) {
+  if (rt::IsBlank(condicion)) return condicion;
+  return detail::silent(condicion, [&] {
+    String c = rt::Trim(condicion);
+    const String a = rt::Trim(accion);
+    const String mayus = rt::UCase(c);
+    const bool where = startsWith(mayus, u"WHERE ");
+    const bool and_ = startsWith(mayus, u"AND ");
+    if (a == u"-WHERE") {
+      if (where) c.erase(0, 6);
+    } else if (a == u"-AND") {
+      if (and_) c.erase(0, 4);
+    } else if (a == u"+WHERE") {
+      if (!where) c = u"WHERE " + c;
+    } else if (a == u"+AND") {
+      if (!and_) c = u" AND " + c;
+    } else if (a == u"-WA") {
+      if (where)
+        c.erase(0, 6);
+      else if (and_)
+        c.erase(0, 4);
+    }
+    return c;
+  });
+}
+
+String clFunc::qryLIKE(const String& campo, const String& patron, bool comodinJet) {
+  const String p = comodinJet ? rt::Replace(patron, u"%", u"*") : rt::Replace(patron, u"*", u"%");
+  return campo + u" LIKE " + p;
+}
+
+String clFunc::qryCritLike(const String& campo, const String& valor, bool comillas) {
+  const String v = comillas ? sql::QuotedText(valor) : valor;
+  if (v.find_first_of(u"*%#?") != String::npos) return campo + u" LIKE " + rt::Replace(v, u"*", u"%");
+  return campo + u"=" + v;
+}
+
+String clFunc::CrFmulaLike(const String& tabla, const String& campo, const String& valor, bool comillas) {
+  const String v = comillas ? sql::QuotedText(valor) : valor;
+  const String f = formulaField(tabla, campo);
+  if (v.find_first_of(u"*%#?") != String::npos) return f + u" LIKE " + rt::Replace(v, u"%", u"*");
+  return f + u"=" + v;
+}
+
+bool clFunc::QryTieneComodin(const String& texto) { return texto.find_first_of(u"*%?") != String::npos; }
+
+String clFunc::QrySetComodin(const String& texto) {
+  if (!QryTieneComodin(texto)) return texto;
+  return rt::Replace(texto, u"*", u"%");
+}
+
+String clFunc::qryCritRango(const String& campo, const String& desde, const String& hasta, const String& /*sinUso*/,
+                            bool permitirComodin) {
+  auto& q = state_->query.funQuery;
+  q.clear();
+  const bool hayDesde = !rt::IsBlank(desde);
+  const bool hayHasta = !rt::IsBlank(hasta);
+  if (hayDesde && hayHasta) {
+    q = campo + u" BETWEEN " + sql::QuotedText(desde) + u" AND " + sql::QuotedText(hasta);
+  } else if (hayDesde || hayHasta) {
+    const String& cota = hayDesde ? desde : hasta;
+    if (permitirComodin && contains(cota, u"*"))
+      q = qryLIKE(campo, sql::QuotedText(cota), false);
+    else
+      q = campo + u"=" + sql::QuotedText(cota);
+  }
+  return q;
+}
+
+String clFunc::CrFormulaRango(const String& tabla, const String& campo, const String& desde, const String& hasta,
+                              bool permitirComodin) {
+  auto& q = state_->query.funQuery;
+  q.clear();
+  const String f = formulaField(tabla, campo);
+  const bool hayDesde = !rt::IsBlank(desde);
+  const bool hayHasta = !rt::IsBlank(hasta);
+  if (hayDesde && hayHasta) {
+    q = f + u" IN " + sql::QuotedText(desde) + u" TO " + sql::QuotedText(hasta);
+  } else if (hayDesde || hayHasta) {
+    const String& cota = hayDesde ? desde : hasta;
+    if (permitirComodin && contains(cota, u"*"))
+      q = qryLIKE(f, sql::QuotedText(cota), true);
+    else
+      q = f + u"=" + sql::QuotedText(cota);
+  }
+  return q;
+}
+
+}  // namespace brelmix

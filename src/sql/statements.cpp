@@ -1,0 +1,114 @@
+// clFunc: SELECT, INSERT, UPDATE and DELETE texts, the INSERT ... SELECT between
+// databases, the engine-specific substring and conditional expressions, and the
+// query-state properties.
+#include "brelmix/clFunc.hpp"
+#include "frame/clFuncState.hpp"
+#include "runtime/number_format.hpp"
+#include "runtime/text_rules.hpp"
+#include "sql/jet_in_clause.hpp"
+#include "sql/literals.hpp"
+
+namespace brelmix {
+
+namespace {
+
+bool given(StringView s) { return !rt::IsBlank(s); }
+
+// The optional tail shared by the SELECT builders, each piece only when given.
+void appendClauses(String& sql, const String& criterio, const String& grupo, const String& criterioGrupo,
+                   const String& orden) {
+  if (given(criterio)) sql += u" WHERE " + criterio;
+  if (given(grupo)) sql += u" GROUP BY " + grupo;
+  if (given(criterioGrupo)) sql += u" HAVING " + criterioGrupo;
+  if (given(orden)) sql += u" ORDER BY " + orden;
+}
+
+}  // namespace
+
+String clFunc::FunWhere() const { return state_->query.funWhere; }
+void clFunc::FunWhere(const String& valor) { state_->query.funWhere = valor; }
+String clFunc::FunUpdate() const { return state_->query.funUpdate; }
+String clFunc::FunDelete() const { return state_->query.funDelete; }
+String clFunc::FunInsert() const { return state_->query.funInsert; }
+String clFunc::FunQryTable() const { return state_->query.funQryTable; }
+String clFunc::FunQryNumero() const { return state_->query.funQryNumero; }
+String clFunc::FunQryTipo() const { return state_->query.funQryTipo; }
+
+String clFunc::qrySelect(const String& campos, const String& tabla, const String& criterio, const String& orden,
+                         const String& grupo, const String& criterioGrupo) {
+  String sql = given(campos) ? u"SELECT " + campos + u" FROM " + tabla : u"SELECT * FROM " + tabla;
+  appendClauses(sql, criterio, grupo, criterioGrupo, orden);
+  state_->query.funQuery = sql;
+  return sql;
+}
+
+String clFunc::qryInsertar(const String& tabla, const String& campos, const String& valores,
+                           const String& origen, const String& prefijo) {
+  String sql = u"INSERT INTO " + tabla + u" (" + campos + u") ";
+  if (rt::Trim(origen) == u"VALUES") {
+    sql += origen + u" (" + valores + u")";
+  } else {
+    if (given(prefijo) && prefijo != u"??") sql += u" " + prefijo;
+    sql += u" " + origen;
+  }
+  state_->query.funInsert = sql;
+  return sql;
+}
+
+String clFunc::qryActualizar(const String& tabla, const String& asignaciones, const String& criterio) {
+  String sql = u"UPDATE " + tabla + u" SET " + asignaciones;
+  if (!criterio.empty()) sql += u" WHERE " + criterio;  // blanks count as criteria here
+  state_->query.funUpdate = sql;
+  return sql;
+}
+
+String clFunc::qryEliminar(const String& tabla, const String& criterio) {
+  String sql = u"DELETE FROM " + tabla;
+  if (!criterio.empty()) sql += u" WHERE " + criterio;
+  state_->query.funDelete = sql;
+  return sql;
+}
+
+Value clFunc::qryInsertInto(const String& tablaDestino, const String& camposDestino, const String& baseDatos,
+                            const String& propietario, const String& clave, const String& carpeta,
+                            const String& tablaOrigen, const String& camposOrigen, const String& criterio,
+                            const String& orden, const String& grupo, const String& criterioGrupo,
+                            int32_t motor) {
+  auto& q = state_->query.funQuery;
+  q.clear();
+  String destino;
+  String clausulaIn;
+  if (motor == 2) {
+    destino = baseDatos;
+    if (given(propietario)) destino += u"." + propietario;
+    destino += u"." + tablaDestino;
+  } else if (motor == 1) {
+    destino = tablaDestino;
+    clausulaIn = sql::JetInClause(carpeta + baseDatos, clave);
+  }
+  q = u"INSERT INTO " + destino + u" (" + camposDestino + u") " + clausulaIn + u" SELECT " + camposOrigen +
+      u" FROM " + tablaOrigen;
+  appendClauses(q, criterio, grupo, criterioGrupo, orden);
+  return Value(q);
+}
+
+String clFunc::qrySubCadena(const String& expresion, int16_t inicio, int16_t longitud, int32_t motor) {
+  const String args = expresion + u"," + rt::IntegerToText(inicio) + u"," + rt::IntegerToText(longitud) + u")";
+  if (motor == 2) return u"SUBSTRING(" + args;
+  if (motor == 1) return u"MID(" + args;
+  return {};
+}
+
+String clFunc::qryCampoIIF(const String& expresion, const String& prueba, const String& siVerdadero,
+                           const String& siFalso, int32_t motor) {
+  if (motor == 2)
+    return u" CASE " + expresion + u" WHEN " + prueba + u" THEN " + siVerdadero + u" ELSE " + siFalso + u" END ";
+  return u"IIF(" + expresion + prueba + u"," + siVerdadero + u"," + siFalso + u")";
+}
+
+String clFunc::qryApostrofe(const String& texto) {
+  if (rt::InStr(texto, u"'") == 0) return texto;
+  return rt::Replace(texto, u"'", u"''");
+}
+
+}  // namespace brelmix

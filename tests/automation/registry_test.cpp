@@ -1,0 +1,217 @@
+// The class registry: creation by programmatic identifier, the classes it lists, and the
+// library's members reached by name with their documented types.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "brelmix/Automation.hpp"
+#include "brelmix/clFunc.hpp"
+#include "runtime/failure_number.hpp"
+#include "support/Platform.hpp"
+
+namespace brelmix::test {
+namespace {
+
+class RegistryTest : public PlatformTest {
+ protected:
+  // Releasing a clToolIni clears the host settings, so the old one goes first.
+  void renewHostSettings() {
+    toolIni.reset();
+    toolIni = std::make_unique<clToolIni>();
+  }
+  static const automation::ClassDescription* describe(StringView progId) {
+    static const auto classes = automation::registeredClasses();
+    for (const auto& c : classes)
+      if (c.progId == progId) return &c;
+    return nullptr;
+  }
+};
+
+TEST_F(RegistryTest, CreatesByIdentifierInAnyCase) {
+  struct Case {
+    const char16_t* progId;
+    const char16_t* typeName;
+  } cases[] = {
+      {u"Brelmix.clFunc", u"clFunc"},
+      {u"BRELMIX.CLFUNC", u"clFunc"},
+      {u"brelmix.clfunc", u"clFunc"},
+      {u"Brelmix.clToolIni", u"clToolIni"},
+      {u"Scripting.Dictionary", u"Dictionary"},
+      {u"scripting.dictionary", u"Dictionary"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.progId));
+    renewHostSettings();  // a clToolIni created and released in a case clears them
+    std::shared_ptr<Object> o = CreateObject(c.progId);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->TypeName(), c.typeName);
+  }
+  EXPECT_NE(std::dynamic_pointer_cast<clFunc>(CreateObject(u"Brelmix.clFunc")), nullptr);
+}
+
+TEST_F(RegistryTest, UnknownIdentifiersCannotBeCreated) {
+  for (const char16_t* progId : {u"Brelmix.clNoExiste", u"clFunc", u"Brelmix.", u"", u"Brelmix.clFunc.x",
+                                 u"Brelmix clFunc", u"Otro.clFunc"}) {
+    SCOPED_TRACE(toUtf8(progId));
+    try {
+      CreateObject(progId);
+      ADD_FAILURE() << "created";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), errCannotCreateObject);
+      EXPECT_EQ(e.description(), u"El componente ActiveX no puede crear el objeto");
+    }
+  }
+}
+
+TEST_F(RegistryTest, ClFuncCannotBeCreatedWithoutHostSettings) {
+  toolIni.reset();
+  EXPECT_EQ(failureNumber([] { CreateObject(u"Brelmix.clFunc"); }), errObjectNotSet);
+  // A new clToolIni makes it possible again.
+  renewHostSettings();
+  EXPECT_NE(CreateObject(u"Brelmix.clFunc"), nullptr);
+}
+
+// Every class the registry lists as the library's can be created and knows its name.
+TEST_F(RegistryTest, EveryListedLibraryClassIsCreatable) {
+  int listed = 0;
+  for (const auto& c : automation::registeredClasses()) {
+    if (c.progId.rfind(u"Brelmix.", 0) != 0) continue;
+    SCOPED_TRACE(toUtf8(c.progId));
+    ++listed;
+    EXPECT_EQ(c.progId, u"Brelmix." + c.name);
+    EXPECT_TRUE(c.creatable);
+    EXPECT_FALSE(c.members.empty());
+    renewHostSettings();
+    EXPECT_EQ(CreateObject(c.progId)->TypeName(), c.name);
+  }
+  EXPECT_GE(listed, 2);
+  EXPECT_NE(describe(u"Brelmix.clFunc"), nullptr);
+  EXPECT_NE(describe(u"Brelmix.clToolIni"), nullptr);
+}
+
+// The members registered so far, with their documented parameter and result types.
+TEST_F(RegistryTest, MembersCarryTheirDocumentedSignatures) {
+  const std::map<String, std::vector<const char16_t*>> expected = {
+      {u"Brelmix.clFunc",
+       {
+           u"Function NullToDeft(valor As String) As String",
+           u"Function SToNull(valor As String) As String",
+           u"Function SetDftValue(valor As String) As String",
+           u"Function NulltoCero(valor As String) As String",
+           u"Function ValueToCero(valor As String) As String",
+           u"Function BoolToString(valor As Boolean) As String",
+           u"Function BoolToLong(valor As Boolean) As Long",
+           u"Function BoolToInt(valor As Boolean) As Integer",
+           u"Function IntToBoolean(valor As Long) As Boolean",
+           u"Function ValueToBoolean(valor As String) As Boolean",
+           u"Function SiNoToBool(valor As String) As Boolean",
+           u"Function ValueToDouble(valor As String, separador As String) As Double",
+           u"Function ValueToLong(valor As String) As Long",
+           u"Function ValorLogicoValido(valor As String, campo As String, mostrarMensaje As Boolean) As Boolean",
+           u"Function SimboloDecSistema() As String",
+           u"Function NumberFormatOk(separador As String) As Boolean",
+           u"Function ReemplazaSepDec(valor As String, nuevo As String) As String",
+           u"Function ConvertToNumber(valor As String, separador As String) As Double",
+           u"Function ValorEsNumerico(valor As String) As Boolean",
+           u"Function NumeroSinDecimales(valor As String) As String",
+           u"Sub NumeroSeparaDec(valor As String)",
+           u"Function NumeroSinLetras(valor As String) As Long",
+           u"Function TruncarDec(valor As Currency, nDec As Integer) As Currency",
+           u"Function TruncarDecDbl(valor As Double, nDec As Integer) As Double",
+           u"Property Get FunSeparador() As String",
+           u"Property Let FunSeparador(valor As String)",
+           u"Property Get FunValor() As String",
+           u"Property Get FunDecimales() As String",
+           u"Property Get FunQuery() As String",
+           u"Property Let FunQuery(valor As String)",
+       }},
+      {u"Brelmix.clToolIni",
+       {
+           u"Sub Inicializar(parametros As Dictionary, Optional valor1 As Variant, Optional valor2 As Variant, "
+           u"Optional valor3 As Variant)",
+           u"Sub SetArryParam(a As Integer, b As Integer)",
+       }},
+      {u"Scripting.Dictionary",
+       {
+           u"Sub Add(Key As Variant, Item As Variant)",
+           u"Property Get Item(Key As Variant) As Variant",
+           u"Property Let Item(Key As Variant, valor As Variant)",
+           u"Property Set Item(Key As Variant, valor As Variant)",
+           u"Function Exists(Key As Variant) As Boolean",
+           u"Sub Remove(Key As Variant)",
+           u"Sub RemoveAll()",
+           u"Property Get Count() As Long",
+       }},
+  };
+  for (const auto& [progId, signatures] : expected) {
+    const automation::ClassDescription* c = describe(progId);
+    ASSERT_NE(c, nullptr) << toUtf8(progId);
+    std::vector<String> listed;
+    for (const auto& m : c->members)
+      for (const auto& f : m.forms) listed.push_back(f.signature);
+    for (const char16_t* s : signatures) {
+      SCOPED_TRACE(toUtf8(s));
+      EXPECT_NE(std::find(listed.begin(), listed.end(), String(s)), listed.end());
+    }
+  }
+}
+
+// The library's own members reached by name behave as the direct calls.
+class ClFuncByNameTest : public PlatformTest {
+ protected:
+  Value call(StringView member, std::vector<Value> args = {}, CallKind kind = CallKind::Method) {
+    return f->Invoke(member, kind, args);
+  }
+  std::shared_ptr<Object> f = CreateObject(u"Brelmix.clFunc");
+};
+
+TEST_F(ClFuncByNameTest, CallsGiveTheMembersResults) {
+  struct Case {
+    const char16_t* member;
+    std::vector<Value> args;
+    Value expected;
+  } cases[] = {
+      {u"ReemplazaSepDec", {Value(u"1.234,56"), Value(u",")}, Value(u"1,234,56")},
+      {u"reemplazasepdec", {Value(u"1.234,56"), Value(u",")}, Value(u"1,234,56")},
+      {u"NullToDeft", {Value(u"   ")}, Value(u"??")},
+      {u"ValueToDouble", {Value(u"1,5"), Value(u",")}, Value(1.5)},
+      {u"ValueToLong", {Value(u"2.5")}, Value(int32_t{2})},
+      {u"BoolToInt", {Value(true)}, Value(int16_t{1})},
+      {u"BoolToInt", {Value(int16_t{1})}, Value(int16_t{0})},  // 1 is not the classic true
+      {u"BoolToLong", {Value(int16_t{-1})}, Value(int32_t{-1})},
+      {u"IntToBoolean", {Value(u"7")}, Value(true)},
+      {u"TruncarDec", {Value(12.3456), Value(int16_t{2})}, Value(Currency::fromRaw(123400))},
+      {u"TruncarDecDbl", {Value(u"12.3456"), Value(u"2")}, Value(12.34)},
+      {u"NumeroSinLetras", {Value(u"NIT 800.123")}, Value(int32_t{800123})},
+      {u"SimboloDecSistema", {}, Value(u".")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.member));
+    Value result = call(c.member, c.args);
+    EXPECT_EQ(result.kind(), c.expected.kind());
+    EXPECT_EQ(result, c.expected);
+  }
+}
+
+TEST_F(ClFuncByNameTest, PropertiesKeepTheObjectsState) {
+  call(u"NumeroSeparaDec", {Value(u"1234.50")});
+  EXPECT_EQ(call(u"FunValor", {}, CallKind::PropertyGet), Value(u"1234"));
+  EXPECT_EQ(call(u"FunDecimales", {}, CallKind::PropertyGet), Value(u"50"));
+  call(u"FunSeparador", {Value(u",")}, CallKind::PropertyLet);
+  EXPECT_EQ(call(u"funseparador", {}, CallKind::PropertyGet), Value(u","));
+  EXPECT_EQ(failureNumber([&] { call(u"FunValor", {Value(u"1")}, CallKind::PropertyLet); }), errNoSuchMember);
+}
+
+// The Boolean argument decides whether the validation message is shown.
+TEST_F(ClFuncByNameTest, BooleanArgumentsReachTheMemberAsTheClassicTrue) {
+  EXPECT_EQ(call(u"ValorLogicoValido", {Value(u"sii"), Value(u"activo"), Value(int16_t{1})}), Value(false));
+  EXPECT_TRUE(box->shown.empty());
+  EXPECT_EQ(call(u"ValorLogicoValido", {Value(u"sii"), Value(u"activo"), Value(true)}), Value(false));
+  ASSERT_EQ(box->shown.size(), 1u);
+  EXPECT_EQ(box->shown[0].title, u"Mensaje de Validación");
+}
+
+}  // namespace
+}  // namespace brelmix::test

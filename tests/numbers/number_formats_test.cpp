@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "brelmix/clFunc.hpp"
+#include "support/Platform.hpp"
+
+namespace brelmix::test {
+namespace {
+
+class NumberFormatsTest : public PlatformTest {
+ protected:
+  clFunc f;
+};
+
+TEST_F(NumberFormatsTest, SystemDecimalSymbolFollowsTheLocaleAndLeavesTheSample) {
+  useCommaLocale();
+  EXPECT_EQ(f.SimboloDecSistema(), u",");
+  EXPECT_EQ(f.FunSeparador(), u",");
+  EXPECT_EQ(f.FunQuery(), u"0,5");
+  usePointLocale();
+  EXPECT_EQ(f.SimboloDecSistema(), u".");
+  EXPECT_EQ(f.FunQuery(), u"0.5");
+
+  RegionalSettings other = RegionalSettings::pointLocale();
+  other.decimalSymbol = u'·';
+  platform::setRegional(other);
+  f.FunSeparador(u",");
+  EXPECT_EQ(f.SimboloDecSistema(), u".");  // neither symbol: the point stays
+  EXPECT_EQ(f.FunSeparador(), u".");
+  EXPECT_EQ(f.FunQuery(), u"0·5");
+}
+
+TEST_F(NumberFormatsTest, NumberFormatOkPassesWhenTheSymbolMatches) {
+  f.FunQuery(u"scratch");
+  EXPECT_TRUE(f.NumberFormatOk(u"."));
+  EXPECT_EQ(f.FunQuery(), u"");
+  useCommaLocale();
+  EXPECT_TRUE(f.NumberFormatOk(u","));
+  EXPECT_TRUE(box->shown.empty());
+}
+
+TEST_F(NumberFormatsTest, NumberFormatOkTellsTheUserWhichSymbolsToSet) {
+  const String head =
+      u"El formato de Número del sistema No es permitido en TARVIK\r\n"
+      u"Cambie el formato en EL PANEL DE CONTROL opción CONFIGURACION REGIONAL-NUMERO Y MONEDA- SEPARDOR DECIMAL\r\n"
+      u" El Separador Decimal debe ser : ";
+  f.FunQuery(u"scratch");
+  EXPECT_FALSE(f.NumberFormatOk(u","));
+  useCommaLocale();
+  EXPECT_FALSE(f.NumberFormatOk(u"."));
+  EXPECT_FALSE(f.NumberFormatOk(u" , "));  // the symbol with blanks never occurs, but picks the comma text
+  ASSERT_EQ(box->shown.size(), 3u);
+  EXPECT_EQ(box->shown[0].prompt, head + u"[,] LA COMA  y el Separador de Miles: [.] EL PUNTO");
+  EXPECT_EQ(box->shown[1].prompt, head + u" [.] EL PUNTO\r\n y el Separador de Miles: [,] LA COMA");
+  EXPECT_EQ(box->shown[2].prompt, box->shown[0].prompt);
+  for (const auto& b : box->shown) {
+    EXPECT_EQ(b.flags, 16);
+    EXPECT_EQ(b.title, u"Sepador decimal Incorrecto");
+  }
+  EXPECT_EQ(f.FunQuery(), u"");
+}
+
+TEST_F(NumberFormatsTest, TextSplittingAtTheFirstSeparator) {
+  EXPECT_EQ(f.ReemplazaSepDec(u"1.234,56", u","), u"1,234,56");
+  EXPECT_EQ(f.ReemplazaSepDec(u"1,5", u"."), u"1.5");
+  EXPECT_EQ(f.ReemplazaSepDec(u"15", u"."), u"15");
+  EXPECT_EQ(f.ReemplazaSepDec(u"1.2.3", u""), u"123");
+
+  struct Case {
+    String in, sinDecimales, valor, decimales;
+  } cases[] = {
+      {u"12,50", u"12", u"12", u"50"},   {u"1.234,5", u"1", u"1", u"234,5"}, {u"", u"0", u"0", u"0"},
+      {u"  ", u"0", u"0", u"0"},         {u"12.", u"12", u"12", u""},        {u"75", u"75", u"75", u"0"},
+      {u" 3.25 ", u" 3", u" 3", u"25 "}, {u".5", u"", u"", u"5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.in));
+    EXPECT_EQ(f.NumeroSinDecimales(c.in), c.sinDecimales);
+    f.NumeroSeparaDec(c.in);
+    EXPECT_EQ(f.FunValor(), c.valor);
+    EXPECT_EQ(f.FunDecimales(), c.decimales);
+  }
+}
+
+TEST_F(NumberFormatsTest, NumericTestRefusesExponents) {
+  struct Case {
+    String in;
+    bool point, comma;
+  } cases[] = {
+      {u"1E5", false, false}, {u" 12 ", true, true},  {u"", false, false},   {u"   ", false, false},
+      {u"1.5", true, true},   {u"1,5", true, true},   {u"abc", false, false}, {u"-3", true, true},
+      {u"1e5", false, false}, {u"$ 5", true, true},   {u"5 kg", false, false},
+  };
+  for (const auto& c : cases) {
+    usePointLocale();
+    EXPECT_EQ(f.ValorEsNumerico(c.in), c.point) << toUtf8(c.in);
+    useCommaLocale();
+    EXPECT_EQ(f.ValorEsNumerico(c.in), c.comma) << toUtf8(c.in) << " comma";
+  }
+}
+
+TEST_F(NumberFormatsTest, ConvertToNumberKeepsDigitsAndTheSeparator) {
+  struct Case {
+    String in, sep;
+    double point, comma;
+  } cases[] = {
+      {u"Valor: 1.5 kg", u".", 1.5, 15},  {u"abc", u".", 0, 0},       {u"", u".", 0, 0},
+      {u"$ 1,234", u",", 1234, 1.234},    {u"12", u"", 12, 12},       {u"1 2", u"", 0, 0},
+      {u"x1.2.3", u".", 0, 123},        {u"7 %", u".", 7, 7},        {u"-4", u".", -4, -4},
+  };
+  for (const auto& c : cases) {
+    usePointLocale();
+    EXPECT_DOUBLE_EQ(f.ConvertToNumber(c.in, c.sep), c.point) << toUtf8(c.in);
+    useCommaLocale();
+    EXPECT_DOUBLE_EQ(f.ConvertToNumber(c.in, c.sep), c.comma) << toUtf8(c.in) << " comma";
+  }
+}
+
+TEST_F(NumberFormatsTest, NumeroSinLetrasKeepsOnlyDigits) {
+  struct Case {
+    String in;
+    int32_t expected;
+  } cases[] = {
+      {u"NIT 800.123", 800123}, {u"3000000000", 0}, {u"12.7", 13}, {u"", 0},          {u"abc", 0},
+      {u"-5", -5},              {u" 2147000000 ", 2147000000},     {u"2147000001", 0}, {u"1E3", 13},
+      {u"Cédula № 79-456", 79456},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.NumeroSinLetras(c.in), c.expected) << toUtf8(c.in);
+  useCommaLocale();
+  EXPECT_EQ(f.NumeroSinLetras(u"12,7"), 13);
+  EXPECT_EQ(f.NumeroSinLetras(u"12.7"), 127);  // the point groups digits in this locale
+}
+
+TEST_F(NumberFormatsTest, TruncationCutsWithoutRounding) {
+  struct Case {
+    double in;
+    int16_t nDec;
+    double expected;
+  } cases[] = {
+      {12.3456, 2, 12.34}, {12.3456, 0, 12}, {-1.999, 1, -1.9}, {7, 2, 7},         {12.3456, -3, 12},
+      {0.99, 0, 0},        {-0.5, 0, 0},     {12.3456, 9, 12.3456}, {1.5e-5, 5, 0.00001},
+      {1.5e-5, 2, 0},      {1.23456789e20, 2, 1.23456789e20},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(f.TruncarDecDbl(c.in, c.nDec), c.expected) << c.in << " " << c.nDec;
+    if (std::fabs(c.in) < 1e14) {
+      EXPECT_EQ(f.TruncarDec(Currency::fromDouble(c.in), c.nDec), Currency::fromDouble(c.expected))
+          << c.in << " " << c.nDec;
+    }
+  }
+  EXPECT_EQ(f.TruncarDec(Currency::fromRaw(INT64_MIN), 2), Currency::fromRaw(INT64_MIN + 8));
+  EXPECT_EQ(f.TruncarDec(Currency::fromRaw(INT64_MAX), 0), Currency::fromRaw(INT64_MAX - 5807));
+  useCommaLocale();
+  EXPECT_DOUBLE_EQ(f.TruncarDecDbl(3.14159, 3), 3.141);
+  EXPECT_TRUE(std::isnan(f.TruncarDecDbl(NAN, 2)));
+}
+
+}  // namespace
+}  // namespace brelmix::test

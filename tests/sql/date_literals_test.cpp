@@ -1,0 +1,192 @@
+// Typed values as literals (Fmto) per engine and server date style, Jet date criteria,
+// the server companion FecQryFormat, report-formula dates and the date expressions.
+// These are Jet- and server-only texts, checked as text.
+#include <gtest/gtest.h>
+
+#include "sql/SqlFixture.hpp"
+
+namespace brelmix::test {
+namespace {
+
+using DateLiteralsTest = SqlTest;
+
+TEST_F(DateLiteralsTest, NumbersTextsAndOtherKinds) {
+  EXPECT_EQ(fn.Fmto(u"1.234,56", 4), u"1.234.56");
+  EXPECT_EQ(fn.Fmto(u"12,5", 4), u"12.5");
+  EXPECT_EQ(fn.Fmto(u" 12 ", 4), u" 12 ");
+  EXPECT_EQ(fn.Fmto(u" O'Brien ", 5), u"'O''Brien'");
+  EXPECT_EQ(fn.Fmto(u"O''Brien", 5), u"'O''Brien'");
+  EXPECT_EQ(fn.Fmto(u"  ", 5), u"''");
+  EXPECT_EQ(fn.Fmto(u" a'b ", 3), u"a'b");
+  EXPECT_TRUE(box->shown.empty());
+}
+
+TEST_F(DateLiteralsTest, DateKindsPerEngineAndServerStyle) {
+  struct Case {
+    int32_t motor;
+    int32_t estilo;
+    const char16_t* texto;
+    const char16_t* esperado;
+  } cases[] = {
+      {2, 3, u"05/03/2004", u"{ d '2004-03-05'}"},
+      {2, 4, u"05/03/2004", u"CONVERT(SMALLDATETIME,'3/05/2004',101)"},
+      {2, 2, u"05/03/2004", u"'20040503'"},
+      {2, 1, u"05/03/2004", u"'20040305'"},
+      {2, 0, u"05/03/2004", u"'20040305'"},
+      {2, 9, u"05/03/2004", u"'20040305'"},
+      {1, 3, u"05/03/2004", u"'05/03/2004'"},
+      {1, 3, u" 5-3-04 ", u"' 5-3-04 '"},  // the text as passed
+      {0, 3, u"05/03/2004", u"'05/03/2004'"},
+      {3, 4, u"05/03/2004", u"'05/03/2004'"},
+      {2, 3, u"05/03/2004 14:30", u"{ ts '2004-03-05 14:30:00'}"},
+      {2, 4, u"05/03/2004 14:30", u"CONVERT(SMALLDATETIME,'3/05/2004 14:30:00',101)"},
+      {2, 2, u"05/03/2004 14:30", u"'20040503 14:30:00'"},
+      {2, 1, u"05/03/2004 14:30:15", u"'20040305 14:30:15'"},
+      {1, 1, u"05/03/2004 14:30", u"'05/03/2004 14:30:00'"},
+      {3, 1, u"05/03/2004 2:30 p. m.", u"'05/03/2004 14:30:00'"},
+      {1, 1, u"5 marzo 2004", u"'05/03/2004 00:00:00'"},  // "a" in the month name reads as a time
+      {2, 3, u"5 marzo 2004", u"{ ts '2004-03-05 00:00:00'}"},
+      {2, 3, u" null ", u" null "},
+      {1, 1, u"NULL", u"NULL"},
+      {2, 3, u"", u"Null"},
+      {2, 3, u"abc", u"Null"},
+      {1, 1, u"31/04/2024", u"Null"},
+      {1, 1, u"05/03/2004' OR '1'='1", u"Null"},
+  };
+  for (const auto& c : cases) {
+    fn.FecMotorDb(c.motor);
+    fn.FecFmtSql(c.estilo);
+    for (int32_t tipo : {1, 2, 6})
+      EXPECT_EQ(fn.Fmto(c.texto, tipo), c.esperado) << c.motor << "/" << c.estilo << " " << toUtf8(c.texto);
+  }
+}
+
+TEST_F(DateLiteralsTest, DateTextsFollowTheRegionalOrder) {
+  useMonthFirstDates();
+  fn.FecMotorDb(2);
+  fn.FecFmtSql(3);
+  EXPECT_EQ(fn.Fmto(u"03/05/2004", 1), u"{ d '2004-03-05'}");
+  fn.FecMotorDb(1);
+  EXPECT_EQ(fn.Fmto(u"03/05/2004", 1), u"'03/05/2004'");
+}
+
+TEST_F(DateLiteralsTest, TheHostSettingsCodesSeedTheLiterals) {
+  auto servidor = funcFor(2, 4);
+  EXPECT_EQ(servidor->Fmto(u"05/03/2004", 1), u"CONVERT(SMALLDATETIME,'3/05/2004',101)");
+}
+
+TEST_F(DateLiteralsTest, JetCriteriaStoreTheirDatesAndText) {
+  EXPECT_EQ(fn.FecFmtJet(u"05/03/2004", u"31/03/2004", true, true), u" BETWEEN #03-05-2004# AND #03-31-2004 23:59:00#");
+  EXPECT_EQ(fn.FecQryString(), u" BETWEEN #03-05-2004# AND #03-31-2004 23:59:00#");
+  EXPECT_EQ(fn.FecInicial(), Date::fromParts(2004, 3, 5));
+  EXPECT_EQ(fn.FecFinal(), Date::fromParts(2004, 3, 31));
+  EXPECT_EQ(fn.FecFmtJet(u"??", u"abc", true, false), u" BETWEEN #03-05-2004# AND #03-31-2004#");
+  EXPECT_EQ(fn.FecFmtJet(u"06/03/2004", u"??", false, true), u"#03-06-2004#");
+  EXPECT_EQ(fn.FecQryString(), u"#03-06-2004#");
+  EXPECT_EQ(fn.FecFmtFecha(), 0);
+  EXPECT_EQ(fn.qryJetFechaFmt(Date::fromParts(2004, 12, 1)), u"#12-01-2004#");
+}
+
+TEST_F(DateLiteralsTest, JetCriteriaOnAMonthFirstSystemUseItsShortDate) {
+  fn.FecFmtFecha(0);
+  useMonthFirstDates();
+  EXPECT_EQ(fn.FecFmtJet(u"03/05/2004", u"03/31/2004", true, false), u" BETWEEN #03/05/2004# AND #03/31/2004#");
+  EXPECT_EQ(fn.FecFmtFecha(), 1);  // recomputed by the call
+  EXPECT_EQ(fn.qryJetFechaFmt(Date::fromParts(2004, 3, 5, 14, 30, 0)), u"#03/05/2004 14:30:00#");
+  usePointLocale();
+  EXPECT_EQ(fn.qryJetFechaFmt(Date::fromParts(2004, 3, 5, 14, 30, 0)), u"#03-05-2004#");
+  EXPECT_EQ(fn.FecFmtFecha(), 0);
+}
+
+TEST_F(DateLiteralsTest, ServerCriteriaInEachStyle) {
+  struct Case {
+    int32_t estilo;
+    const char16_t* solo;
+    const char16_t* rango;
+    const char16_t* finDelDia;
+  } cases[] = {
+      {1, u"'20040305'", u" BETWEEN '20040305' AND '20040331'", u" BETWEEN '20040305' AND '20040331 23:59:00'"},
+      {2, u"'20040503'", u" BETWEEN '20040503' AND '20043103'", u" BETWEEN '20040503' AND '20043103 23:59:00'"},
+      {3, u"{ d '2004-03-05'}", u" BETWEEN { d '2004-03-05'} AND { d '2004-03-31'}",
+       u" BETWEEN { d '2004-03-05'} AND { ts '2004-03-31 23:59:00'}"},
+      {4, u"CONVERT(SMALLDATETIME,'3/05/2004',101)",
+       u" BETWEEN CONVERT(SMALLDATETIME,'3/05/2004',101) AND CONVERT(SMALLDATETIME,'3/31/2004',101)",
+       u" BETWEEN CONVERT(SMALLDATETIME,'3/05/2004',101) AND CONVERT(SMALLDATETIME,'3/31/2004 23:59:00',101)"},
+      {7, u"'20040305'", u" BETWEEN '20040305' AND '20040331'", u" BETWEEN '20040305' AND '20040331 23:59:00'"},
+  };
+  fn.FecQryString(u"#jet#");
+  for (const auto& c : cases) {
+    fn.FecFmtSql(c.estilo);
+    for (int32_t motor : {1, 2}) {  // always the server forms
+      fn.FecMotorDb(motor);
+      EXPECT_EQ(fn.FecQryFormat(u"05/03/2004", u"31/03/2004", false, true), c.solo) << c.estilo;
+      EXPECT_EQ(fn.FecQryFormat(u"05/03/2004", u"31/03/2004", true, false), c.rango) << c.estilo;
+      EXPECT_EQ(fn.FecQryFormat(u"05/03/2004", u"31/03/2004", true, true), c.finDelDia) << c.estilo;
+    }
+  }
+  EXPECT_EQ(fn.FecQryString(), u"#jet#");
+  EXPECT_TRUE(box->shown.empty());
+}
+
+TEST_F(DateLiteralsTest, ServerCriteriaReadTheirDatesLikeTheJetOnes) {
+  fn.FecFmtSql(3);
+  // Markers and invalid texts use the stored dates (the clock's day at creation).
+  EXPECT_EQ(fn.FecQryFormat(u"??", u"abc", true, false), u" BETWEEN { d '2024-03-15'} AND { d '2024-03-15'}");
+  // A time of day chooses the date-and-time form; the end of day replaces the last one's.
+  EXPECT_EQ(fn.FecQryFormat(u"05/03/2004 08:15", u"31/03/2004 10:00", true, false),
+            u" BETWEEN { ts '2004-03-05 08:15:00'} AND { ts '2004-03-31 10:00:00'}");
+  EXPECT_EQ(fn.FecInicial(), Date::fromParts(2004, 3, 5, 8, 15, 0));
+  EXPECT_EQ(fn.FecFinal(), Date::fromParts(2004, 3, 31, 10, 0, 0));
+  EXPECT_EQ(fn.FecQryFormat(u"??", u"??", true, true),
+            u" BETWEEN { ts '2004-03-05 08:15:00'} AND { ts '2004-03-31 23:59:00'}");
+}
+
+TEST_F(DateLiteralsTest, DateExpressionsPerEngine) {
+  struct Case {
+    const char16_t* parte;
+    int32_t motor;
+    const char16_t* esperado;
+  } cases[] = {
+      {u"M", 2, u"DATENAME(Month,F)"},  {u" A ", 2, u"DATENAME(Year,F)"}, {u"D", 2, u"DATENAME(Day,F)"},
+      {u"M", 1, u"FORMAT(F,'mmmm')"},   {u"A", 0, u"FORMAT(F,'yyyy')"},   {u"D", 1, u"FORMAT(F,'dd')"},
+      {u"m", 1, u"FORMAT(F,'m')"},      {u" q", 2, u"DATENAME( q,F)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fn.qryFormatFecha(u"F", c.parte, c.motor), c.esperado) << toUtf8(c.parte);
+  EXPECT_EQ(fn.qryCalcFecha(u"A", u"B", 2), u"DATEDIFF(Day,A,B)");
+  EXPECT_EQ(fn.qryCalcFecha(u"A", u"B", 1), u"B-A");
+  EXPECT_EQ(fn.qryCalcHora(u"A", u"B", 2), u"DATEDIFF(hh,A,B)");
+  EXPECT_EQ(fn.qryCalcHora(u"A", u"B", 3), u"DATEDIFF('h',A,B)");
+}
+
+TEST_F(DateLiteralsTest, YearMonthDayCriteria) {
+  EXPECT_EQ(fn.qryDateYMD(u"F", Date::fromParts(2004, 3, 5, 10, 0, 0)), u"Year(F)=2004 AND Month(F)=3 AND Day(F)=5");
+  fn.qryAddDateYMD(u"F", u"05/03/2004", true);
+  fn.qryAddDateYMD(u"G", u"31/12/2023", false);
+  EXPECT_EQ(fn.FunWhere(), u"Year(F)=2004 AND Month(F)=3 AND Day(F)=5 AND Year(G)=2023 AND Month(G)=12 AND Day(G)=31");
+  fn.qryAddDateYMD(u"H", u"31/02/2024", false);
+  fn.qryAddDateYMD(u"H", u"  ", false);
+  EXPECT_EQ(fn.FunWhere(), u"Year(F)=2004 AND Month(F)=3 AND Day(F)=5 AND Year(G)=2023 AND Month(G)=12 AND Day(G)=31");
+  fn.qryAddDateYMD(u"H", u"abc", true);
+  EXPECT_EQ(fn.FunWhere(), u"");
+  fn.FunWhere(u"  ");
+  fn.qryAddDateYMD(u"H", u"1/1/24", false);
+  EXPECT_EQ(fn.FunWhere(), u"  Year(H)=2024 AND Month(H)=1 AND Day(H)=1");
+}
+
+TEST_F(DateLiteralsTest, ReportFormulaDates) {
+  EXPECT_EQ(fn.CrSRangoFecha(Date::fromParts(2004, 3, 5), Date::fromParts(2004, 3, 31), true),
+            u" Date (2004,3,5) to Date (2004,3,31)");
+  EXPECT_EQ(fn.FunQuery(), u" Date (2004,3,5) to Date (2004,3,31)");
+  EXPECT_EQ(fn.CrSRangoFecha(Date::fromParts(2004, 3, 5), Date::fromParts(2004, 3, 31), false), u" Date (2004,3,5)");
+}
+
+TEST_F(DateLiteralsTest, MonthAsTwoCharacters) {
+  struct Case {
+    const char16_t* mes;
+    const char16_t* esperado;
+  } cases[] = {{u"7", u"07"}, {u"", u"0"}, {u" 7", u"7"}, {u"12", u"12"}, {u" ", u"0"}, {u" 12 ", u"12"}};
+  for (const auto& c : cases) EXPECT_EQ(fn.qryMes(c.mes), c.esperado) << toUtf8(c.mes);
+}
+
+}  // namespace
+}  // namespace brelmix::test

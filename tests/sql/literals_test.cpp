@@ -1,0 +1,133 @@
+// The quoting rules for typed values: statement literals (checked by SQLite's own reading
+// of them) and connection-string values (checked by the providers' parsing rules).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "brelmix/Error.hpp"
+#include "sql/SqliteDb.hpp"
+#include "sql/literals.hpp"
+
+namespace brelmix::test {
+namespace {
+
+TEST(SqlLiterals, EveryRunOfApostrophesComesOutEven) {
+  struct Case {
+    const char16_t* in;
+    const char16_t* out;
+  } cases[] = {
+      {u"", u""},
+      {u"Cali", u"Cali"},
+      {u"O'Brien", u"O''Brien"},
+      {u"O''Brien", u"O''Brien"},  // already escaped: unchanged
+      {u"'", u"''"},
+      {u"'''", u"''''"},
+      {u"''''", u"''''"},
+      {u"'a'", u"''a''"},
+      {u"x' OR '1'='1", u"x'' OR ''1''=''1"},
+      {u"l'''a''b'", u"l''''a''b''"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sql::EvenApostrophes(c.in), c.out) << toUtf8(c.in);
+  EXPECT_EQ(sql::QuotedText(u" O'Brien "), u"' O''Brien '");
+}
+
+// Whatever the value, SQLite reads the quoted text as one literal; doubling the
+// apostrophes of what it reads gives the value's even form back, so nothing was lost
+// and a value escaped beforehand means what its caller meant.
+TEST(SqlLiterals, AQuotedValueIsAlwaysOneLiteral) {
+  SqliteDb db;
+  std::mt19937 gen(20240315);
+  const String alphabet = u"'x; -)(\"=ñ";
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1), length(0, 12);
+  std::vector<String> values = {u"'", u"x' OR '1'='1", u"'; DROP TABLE t; --", u"a'' OR ''b", u"' || '"};
+  for (int i = 0; i < 400; ++i) {
+    String v;
+    for (size_t n = length(gen); n > 0; --n) v += alphabet[pick(gen)];
+    values.push_back(v);
+  }
+  for (const String& v : values) {
+    const auto rows = db.run(u"SELECT " + sql::QuotedText(v));
+    ASSERT_EQ(rows.size(), 1u) << toUtf8(v);
+    ASSERT_EQ(rows[0].size(), 1u) << toUtf8(v);
+    String leido = fromUtf8(rows[0][0]);
+    String doblado;
+    for (char16_t c : leido) doblado += c == u'\'' ? String(u"''") : String(1, c);
+    EXPECT_EQ(doblado, sql::EvenApostrophes(v)) << toUtf8(v);
+  }
+}
+
+// Splits a connection string by the OLE DB rules: pairs separated by ";", a value
+// enclosed in double quotes or apostrophes runs to its closing quote, a doubled closing
+// quote inside standing for one.
+std::vector<std::pair<String, String>> parseConnection(StringView s) {
+  std::vector<std::pair<String, String>> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    const size_t eq = s.find(u'=', i);
+    if (eq == StringView::npos) break;
+    String clave(s.substr(i, eq - i));
+    String valor;
+    i = eq + 1;
+    if (i < s.size() && (s[i] == u'"' || s[i] == u'\'')) {
+      const char16_t q = s[i++];
+      while (i < s.size()) {
+        if (s[i] == q && i + 1 < s.size() && s[i + 1] == q) {
+          valor += q;
+          i += 2;
+        } else if (s[i] == q) {
+          ++i;
+          break;
+        } else {
+          valor += s[i++];
+        }
+      }
+      if (i < s.size() && s[i] != u';') ADD_FAILURE() << "texto tras el valor entre comillas: " << toUtf8(s);
+    } else {
+      const size_t end = s.find(u';', i);
+      valor = String(s.substr(i, end == StringView::npos ? StringView::npos : end - i));
+      i = end == StringView::npos ? s.size() : end;
+    }
+    out.emplace_back(clave, valor);
+    if (i < s.size()) ++i;  // the ";"
+  }
+  return out;
+}
+
+TEST(SqlLiterals, ConnectionValuesAreQuotedByTheProvidersRules) {
+  struct Case {
+    const char16_t* in;
+    const char16_t* out;
+  } cases[] = {
+      {u"", u""},
+      {u" ", u" "},  // blanks alone need no quotes
+      {u"C:\\Datos\\Base.mdb", u"C:\\Datos\\Base.mdb"},
+      {u"ab;c", u"\"ab;c\""},
+      {u"O'Brien", u"\"O'Brien\""},
+      {u"di\"jo", u"'di\"jo'"},
+      {u"a\"b'c;", u"\"a\"\"b'c;\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sql::ConnectionValue(c.in), c.out) << toUtf8(c.in);
+
+  for (const char16_t* v : {u"x;Data Source=otro", u"'x';User ID=sa", u"\"\";Integrated Security=SSPI",
+                            u"a\"b'c;d=e", u"\";'\"\"", u"'", u"\""}) {
+    const auto props = parseConnection(u"Password=" + sql::ConnectionValue(v) + u";Persist Security Info=False");
+    ASSERT_EQ(props.size(), 2u) << toUtf8(v);
+    EXPECT_EQ(props[0].first, u"Password");
+    EXPECT_EQ(props[0].second, v);
+    EXPECT_EQ(props[1].first, u"Persist Security Info");
+  }
+}
+
+TEST(SqlLiterals, AClosingBracketCannotEnterJetConnectParts) {
+  EXPECT_EQ(sql::JetConnectValue(u"se;creta"), u"\"se;creta\"");
+  try {
+    sql::JetConnectValue(u"x] SELECT 1");
+    FAIL() << "se esperaba el fallo 5";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), errInvalidCall);
+  }
+}
+
+}  // namespace
+}  // namespace brelmix::test

@@ -1,0 +1,33 @@
+#include "host.hpp"
+
+#include <iostream>
+#include <memory>
+
+#include "answers.hpp"
+#include "brelmix/Automation.hpp"
+#include "brelmix/MessageBox.hpp"
+#include "brelmix/RegionalSettings.hpp"
+
+namespace brelmix::cli {
+
+void installSeams(const Options& options) {
+  switch (options.locale) {
+    case Options::Locale::Point: platform::setRegional(RegionalSettings::pointLocale()); break;
+    case Options::Locale::Comma: platform::setRegional(RegionalSettings::commaLocale()); break;
+    case Options::Locale::System: platform::resetRegional(); break;
+  }
+  if (options.answers) platform::setMessageBox(std::make_shared<ScriptedAnswers>(*options.answers, std::cerr));
+  else platform::setMessageBox(nullptr);
+}
+
+void startHost(Session& session, const Options& options) {
+  std::shared_ptr<Object> ini = CreateObject(u"Brelmix.clToolIni");
+  session.bind(u"clToolIni", ini);
+  if (options.parameters.empty()) return;
+  auto parameters = std::make_shared<Dictionary>();
+  for (const auto& [name, value] : options.parameters) parameters->Add(Value(fromUtf8(name)), Value(fromUtf8(value)));
+  Value args[] = {Value(std::shared_ptr<Object>(parameters))};
+  ini->Invoke(u"Inicializar", CallKind::Method, args);
+}
+
+}  // namespace brelmix::cli

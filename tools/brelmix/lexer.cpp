@@ -1,0 +1,264 @@
+#include "lexer.hpp"
+
+#include <charconv>
+#include <system_error>
+#include <optional>
+#include <string>
+
+#include "names.hpp"
+
+namespace brelmix::cli {
+
+namespace {
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isNameStart(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c >= 0xC0; }
+bool isNamePart(char16_t c) { return isNameStart(c) || isDigit(c) || c == u'_'; }
+
+class Lexer {
+ public:
+  explicit Lexer(StringView s) : s_(s) {}
+
+  std::vector<Token> run() {
+    while (i_ < s_.size()) {
+      char16_t c = s_[i_];
+      if (c == u' ' || c == u'\t' || c == u'\r') {
+        ++i_, ++col_;
+      } else if (c == u'\n') {
+        end();
+        ++i_, ++line_, col_ = 1;
+      } else if (c == u'\'') {
+        skipComment();
+      } else if (c == u'_' && continuesLine()) {
+        // " _" and the line end join two lines into one statement.
+      } else if (c == u':') {
+        end();
+        ++i_, ++col_;
+      } else if (isDigit(c) || (c == u'.' && i_ + 1 < s_.size() && isDigit(s_[i_ + 1]) && !afterOperand())) {
+        number();
+      } else if (isNameStart(c)) {
+        name();
+      } else if (c == u'"') {
+        text();
+      } else if (c == u'#') {
+        date();
+      } else {
+        punctuation(c);
+      }
+    }
+    end();
+    tokens_.push_back({Tok::EndOfInput, here(), {}, {}});
+    return std::move(tokens_);
+  }
+
+ private:
+  Position here() const { return {line_, col_}; }
+
+  void end() {
+    if (!tokens_.empty() && tokens_.back().kind != Tok::End) tokens_.push_back({Tok::End, here(), {}, {}});
+  }
+
+  bool afterOperand() const {
+    if (tokens_.empty()) return false;
+    Tok k = tokens_.back().kind;
+    return k == Tok::Name || k == Tok::RParen || k == Tok::Literal;
+  }
+
+  bool atStatementStart() const { return tokens_.empty() || tokens_.back().kind == Tok::End; }
+
+  void skipComment() {
+    while (i_ < s_.size() && s_[i_] != u'\n') ++i_, ++col_;
+  }
+
+  // "_" after a blank and before the line end (blanks may follow it).
+  bool continuesLine() {
+    if (i_ > 0 && s_[i_ - 1] != u' ' && s_[i_ - 1] != u'\t') return false;
+    size_t j = i_ + 1;
+    while (j < s_.size() && (s_[j] == u' ' || s_[j] == u'\t' || s_[j] == u'\r')) ++j;
+    if (j < s_.size() && s_[j] != u'\n') return false;
+    i_ = j < s_.size() ? j + 1 : j;
+    ++line_, col_ = 1;
+    return true;
+  }
+
+  void number() {
+    Position at = here();
+    size_t start = i_;
+    bool real = false;
+    while (i_ < s_.size() && isDigit(s_[i_])) ++i_;
+    if (i_ < s_.size() && s_[i_] == u'.') {
+      real = true;
+      ++i_;
+      while (i_ < s_.size() && isDigit(s_[i_])) ++i_;
+    }
+    if (i_ < s_.size() && (s_[i_] == u'E' || s_[i_] == u'e')) {
+      size_t j = i_ + 1;
+      if (j < s_.size() && (s_[j] == u'+' || s_[j] == u'-')) ++j;
+      if (j < s_.size() && isDigit(s_[j])) {
+        real = true;
+        i_ = j;
+        while (i_ < s_.size() && isDigit(s_[i_])) ++i_;
+      }
+    }
+    if (i_ < s_.size() && isNamePart(s_[i_])) throw SyntaxError(here(), "unexpected character after a number");
+    std::string digits = toUtf8(s_.substr(start, i_ - start));
+    col_ += static_cast<int>(i_ - start);
+    // Whole numbers are Integer when they fit, else Long, else Double, as the language
+    // types its literals.
+    Value v;
+    double d = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), d);
+    if (ec != std::errc() || end != digits.data() + digits.size()) throw SyntaxError(at, "number out of range");
+    if (!real && d <= 32767) v = Value(static_cast<int16_t>(d));
+    else if (!real && d <= 2147483647) v = Value(static_cast<int32_t>(d));
+    else v = Value(d);
+    tokens_.push_back({Tok::Literal, at, String(s_.substr(start, i_ - start)), v});
+  }
+
+  void name() {
+    Position at = here();
+    size_t start = i_;
+    while (i_ < s_.size() && isNamePart(s_[i_])) ++i_;
+    col_ += static_cast<int>(i_ - start);
+    String word(s_.substr(start, i_ - start));
+    if (atStatementStart() && sameName(word, u"Rem") && (i_ == s_.size() || s_[i_] == u' ' || s_[i_] == u'\n')) {
+      skipComment();
+      return;
+    }
+    tokens_.push_back({Tok::Name, at, std::move(word), {}});
+  }
+
+  void text() {
+    Position at = here();
+    String out;
+    ++i_, ++col_;
+    while (true) {
+      if (i_ >= s_.size() || s_[i_] == u'\n') throw SyntaxError(at, "text without its closing quote");
+      char16_t c = s_[i_++];
+      ++col_;
+      if (c == u'"') {
+        if (i_ < s_.size() && s_[i_] == u'"') {
+          out += u'"';
+          ++i_, ++col_;
+          continue;
+        }
+        break;
+      }
+      out += c;
+    }
+    tokens_.push_back({Tok::Literal, at, {}, Value(std::move(out))});
+  }
+
+  void date() {
+    Position at = here();
+    size_t close = s_.find(u'#', i_ + 1);
+    size_t eol = s_.find(u'\n', i_ + 1);
+    if (close == StringView::npos || (eol != StringView::npos && eol < close))
+      throw SyntaxError(at, "date without its closing #");
+    StringView inside = s_.substr(i_ + 1, close - i_ - 1);
+    auto d = parseDateLiteral(inside);
+    if (!d) throw SyntaxError(at, "not a valid date: #" + toUtf8(inside) + "#");
+    col_ += static_cast<int>(close + 1 - i_);
+    i_ = close + 1;
+    tokens_.push_back({Tok::Literal, at, {}, Value(*d)});
+  }
+
+  void punctuation(char16_t c) {
+    Tok k;
+    switch (c) {
+      case u'.': k = Tok::Dot; break;
+      case u'(': k = Tok::LParen; break;
+      case u')': k = Tok::RParen; break;
+      case u',': k = Tok::Comma; break;
+      case u'=': k = Tok::Equals; break;
+      case u'-': k = Tok::Minus; break;
+      case u'&': k = Tok::Ampersand; break;
+      default: throw SyntaxError(here(), "unexpected character '" + toUtf8(StringView(&c, 1)) + "'");
+    }
+    tokens_.push_back({k, here(), {}, {}});
+    ++i_, ++col_;
+  }
+
+  StringView s_;
+  size_t i_ = 0;
+  int line_ = 1;
+  int col_ = 1;
+  std::vector<Token> tokens_;
+};
+
+// Reads up to `max` digits at s[i]; nullopt when there is none.
+std::optional<int> digits(StringView s, size_t& i, size_t max = 4) {
+  size_t start = i;
+  int v = 0;
+  while (i < s.size() && i - start < max && isDigit(s[i])) v = v * 10 + (s[i++] - u'0');
+  if (i == start) return std::nullopt;
+  return v;
+}
+
+bool expect(StringView s, size_t& i, char16_t c) {
+  if (i < s.size() && s[i] == c) return ++i, true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<Token> tokenize(StringView source) { return Lexer(source).run(); }
+
+std::optional<Date> parseDateLiteral(StringView text) {
+  size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < text.size() && text[i] == u' ') ++i;
+  };
+  skipBlanks();
+  std::optional<int> year, month, day;
+  int hour = 0, minute = 0, second = 0;
+  bool hasTime = false;
+
+  size_t mark = i;
+  auto first = digits(text, i);
+  if (!first) return std::nullopt;
+  if (i < text.size() && text[i] == u'-') {  // yyyy-mm-dd
+    year = first;
+    ++i;
+    month = digits(text, i, 2);
+    if (!month || !expect(text, i, u'-')) return std::nullopt;
+    day = digits(text, i, 2);
+  } else if (i < text.size() && text[i] == u'/') {  // m/d/yyyy
+    month = first;
+    ++i;
+    day = digits(text, i, 2);
+    if (!day || !expect(text, i, u'/')) return std::nullopt;
+    year = digits(text, i);
+  } else {
+    i = mark;  // a time alone
+  }
+  if (year && !day) return std::nullopt;
+  skipBlanks();
+  if (i < text.size()) {
+    auto h = digits(text, i, 2);
+    if (!h || !expect(text, i, u':')) return std::nullopt;
+    auto m = digits(text, i, 2);
+    if (!m) return std::nullopt;
+    std::optional<int> sec = 0;
+    if (expect(text, i, u':')) sec = digits(text, i, 2);
+    if (!sec) return std::nullopt;
+    hour = *h, minute = *m, second = *sec;
+    hasTime = true;
+    skipBlanks();
+    String rest = foldName(text.substr(i));
+    if (rest == u"PM" || rest == u"AM") {
+      if (hour < 1 || hour > 12) return std::nullopt;
+      hour = hour % 12 + (rest == u"PM" ? 12 : 0);
+      i = text.size();
+    }
+    skipBlanks();
+  }
+  if (i != text.size()) return std::nullopt;
+  if (hasTime && (hour > 23 || minute > 59 || second > 59)) return std::nullopt;
+  if (!year) return hasTime ? std::optional<Date>(Date::fromTime(hour, minute, second)) : std::nullopt;
+  if (*year < 100 || *year > 9999 || *month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month))
+    return std::nullopt;
+  return Date::fromParts(*year, *month, *day, hour, minute, second);
+}
+
+}  // namespace brelmix::cli

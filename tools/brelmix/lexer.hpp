@@ -1,0 +1,31 @@
+#pragma once
+// Splits statement text into tokens: names, literals, punctuation and statement ends (a
+// line end or ":"). A "'" or Rem starts a comment; " _" at the end of a line continues the
+// statement on the next one.
+#include <optional>
+#include <vector>
+
+#include "brelmix/Date.hpp"
+
+#include "syntax.hpp"
+
+namespace brelmix::cli {
+
+enum class Tok { Name, Literal, Dot, LParen, RParen, Comma, Equals, Minus, Ampersand, End, EndOfInput };
+
+struct Token {
+  Tok kind;
+  Position at;
+  String text;  // the name as written
+  Value value;  // of a literal
+};
+
+// Throws SyntaxError.
+std::vector<Token> tokenize(StringView source);
+
+// A date literal's text between the "#" marks: "2024-03-15", "2024-03-15 14:30:00",
+// "3/15/2024" (month first, as the language writes it), "14:30". nullopt when it names no
+// valid date or time.
+std::optional<Date> parseDateLiteral(StringView text);
+
+}  // namespace brelmix::cli

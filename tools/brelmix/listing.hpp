@@ -1,0 +1,13 @@
+#pragma once
+// Listings of the registered classes and of their members with signatures.
+#include <ostream>
+#include <string>
+
+namespace brelmix::cli {
+
+void listClasses(std::ostream& out);
+void listMembers(std::ostream& out);
+// false when no class has that name (or programmatic identifier), in any case.
+bool listMembers(std::ostream& out, const std::string& className);
+
+}  // namespace brelmix::cli

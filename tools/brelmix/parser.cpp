@@ -1,0 +1,212 @@
+#include "parser.hpp"
+
+#include <utility>
+
+#include "brelmix/Object.hpp"
+#include "lexer.hpp"
+#include "names.hpp"
+
+namespace brelmix::cli {
+
+namespace {
+
+Expr literal(Position at, Value v) {
+  Expr e;
+  e.kind = Expr::Kind::Literal;
+  e.at = at;
+  e.value = std::move(v);
+  return e;
+}
+
+// The literal a keyword stands for.
+std::optional<Value> keywordValue(StringView word) {
+  if (sameName(word, u"True")) return Value(true);
+  if (sameName(word, u"False")) return Value(false);
+  if (sameName(word, u"Null")) return Value(Null);
+  if (sameName(word, u"Empty")) return Value();
+  if (sameName(word, u"Nothing")) return Value(std::shared_ptr<Object>());
+  return std::nullopt;
+}
+
+bool assignable(const Expr& e) {
+  return e.kind == Expr::Kind::Name || e.kind == Expr::Kind::Member ||
+         (e.kind == Expr::Kind::Call && e.target->kind == Expr::Kind::Member);
+}
+
+class Parser {
+ public:
+  explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
+
+  std::vector<Statement> run() {
+    std::vector<Statement> out;
+    while (peek().kind != Tok::EndOfInput) {
+      if (peek().kind == Tok::End) {
+        ++p_;
+        continue;
+      }
+      out.push_back(statement());
+      if (peek().kind != Tok::End && peek().kind != Tok::EndOfInput)
+        throw SyntaxError(peek().at, "expected the end of the statement");
+    }
+    return out;
+  }
+
+ private:
+  const Token& peek() const { return t_[p_]; }
+  bool isWord(StringView word) const { return peek().kind == Tok::Name && sameName(peek().text, word); }
+
+  void expect(Tok kind, const char* what) {
+    if (peek().kind != kind) throw SyntaxError(peek().at, std::string("expected ") + what);
+    ++p_;
+  }
+
+  Statement statement() {
+    Statement s;
+    s.at = peek().at;
+    if (isWord(u"Set")) {
+      ++p_;
+      s.kind = Statement::Kind::Set;
+      s.target = postfix();
+      if (!assignable(s.target)) throw SyntaxError(s.target.at, "Set needs a variable or a property");
+      expect(Tok::Equals, "'='");
+      s.value = expression();
+      return s;
+    }
+    if (isWord(u"Call")) {
+      ++p_;
+      s.kind = Statement::Kind::Call;
+      s.target = callWithoutParentheses(postfix());
+      if (s.target.kind == Expr::Kind::Member) {  // a member called without arguments
+        Expr call;
+        call.kind = Expr::Kind::Call;
+        call.at = s.target.at;
+        call.target = std::make_unique<Expr>(std::move(s.target));
+        s.target = std::move(call);
+      }
+      if (s.target.kind != Expr::Kind::Call) throw SyntaxError(s.target.at, "Call needs a member or a function");
+      return s;
+    }
+    Expr e = expression();
+    if (peek().kind == Tok::Equals) {
+      if (!assignable(e)) throw SyntaxError(e.at, "only a variable or a property can be assigned");
+      ++p_;
+      s.kind = Statement::Kind::Let;
+      s.target = std::move(e);
+      s.value = expression();
+      return s;
+    }
+    s.target = callWithoutParentheses(std::move(e));
+    return s;
+  }
+
+  // `obj.Member arg1, arg2` and `Function arg1`: the arguments follow without parentheses.
+  Expr callWithoutParentheses(Expr e) {
+    if (e.kind != Expr::Kind::Member && e.kind != Expr::Kind::Name) return e;
+    Tok k = peek().kind;
+    bool startsArgument = k == Tok::Literal || k == Tok::Name || k == Tok::Minus || k == Tok::LParen;
+    if (!startsArgument) return e;
+    Expr call;
+    call.kind = Expr::Kind::Call;
+    call.at = e.at;
+    call.target = std::make_unique<Expr>(std::move(e));
+    call.arguments.push_back(expression());
+    while (peek().kind == Tok::Comma) {
+      ++p_;
+      call.arguments.push_back(expression());
+    }
+    return call;
+  }
+
+  Expr expression() {
+    Expr first = primary();
+    if (peek().kind != Tok::Ampersand) return first;
+    Expr e;
+    e.kind = Expr::Kind::Concat;
+    e.at = first.at;
+    e.arguments.push_back(std::move(first));
+    while (peek().kind == Tok::Ampersand) {
+      ++p_;
+      e.arguments.push_back(primary());
+    }
+    return e;
+  }
+
+  Expr primary() {
+    const Token& t = peek();
+    switch (t.kind) {
+      case Tok::Literal: ++p_; return literal(t.at, t.value);
+      case Tok::Minus: {
+        Position at = t.at;
+        ++p_;
+        const Token& n = peek();
+        bool number = n.value.get<int16_t>() || n.value.get<int32_t>() || n.value.get<double>();
+        if (n.kind != Tok::Literal || !number) throw SyntaxError(at, "only a number can follow '-'");
+        ++p_;
+        if (const auto* i = n.value.get<int16_t>()) return literal(at, Value(static_cast<int16_t>(-*i)));
+        if (const auto* l = n.value.get<int32_t>()) return literal(at, Value(static_cast<int32_t>(-*l)));
+        return literal(at, Value(-*n.value.get<double>()));
+      }
+      case Tok::LParen: {
+        ++p_;
+        Expr e = expression();
+        expect(Tok::RParen, "')'");
+        return e;
+      }
+      case Tok::Name:
+        if (auto v = keywordValue(t.text)) {
+          ++p_;
+          return literal(t.at, *v);
+        }
+        return postfix();
+      default: throw SyntaxError(t.at, "expected a value");
+    }
+  }
+
+  Expr postfix() {
+    if (peek().kind != Tok::Name) throw SyntaxError(peek().at, "expected a name");
+    Expr e;
+    e.kind = Expr::Kind::Name;
+    e.at = peek().at;
+    e.name = peek().text;
+    ++p_;
+    while (true) {
+      if (peek().kind == Tok::Dot) {
+        ++p_;
+        if (peek().kind != Tok::Name) throw SyntaxError(peek().at, "expected a member name after '.'");
+        Expr m;
+        m.kind = Expr::Kind::Member;
+        m.at = peek().at;
+        m.name = peek().text;
+        m.target = std::make_unique<Expr>(std::move(e));
+        e = std::move(m);
+        ++p_;
+      } else if (peek().kind == Tok::LParen && e.kind != Expr::Kind::Call) {
+        ++p_;
+        Expr call;
+        call.kind = Expr::Kind::Call;
+        call.at = e.at;
+        call.target = std::make_unique<Expr>(std::move(e));
+        if (peek().kind != Tok::RParen) {
+          call.arguments.push_back(expression());
+          while (peek().kind == Tok::Comma) {
+            ++p_;
+            call.arguments.push_back(expression());
+          }
+        }
+        expect(Tok::RParen, "')' or ','");
+        e = std::move(call);
+      } else {
+        return e;
+      }
+    }
+  }
+
+  std::vector<Token> t_;
+  size_t p_ = 0;
+};
+
+}  // namespace
+
+std::vector<Statement> parse(StringView source) { return Parser(tokenize(source)).run(); }
+
+}  // namespace brelmix::cli

@@ -1,0 +1,85 @@
+#include "runner.hpp"
+
+#include <exception>
+
+#include "brelmix/Error.hpp"
+#include "parser.hpp"
+
+namespace brelmix::cli {
+
+namespace {
+
+std::string where(const Source& s, int line) {
+  if (s.origin.empty()) {
+    std::string w = "statement " + std::to_string(s.index);
+    return line > 1 ? w + ":" + std::to_string(line) : w;
+  }
+  return s.origin + ":" + std::to_string(line);
+}
+
+}  // namespace
+
+std::string describeCurrentFailure() {
+  try {
+    throw;
+  } catch (const Error& e) {
+    return "error " + std::to_string(e.number()) + ": " + toUtf8(e.description());
+  } catch (const std::exception& e) {
+    return std::string("internal failure: ") + e.what();
+  }
+}
+
+int runSources(Session& session, const std::vector<Source>& sources, std::ostream& err) {
+  std::vector<std::vector<Statement>> parsed;
+  for (const Source& s : sources) {
+    try {
+      parsed.push_back(parse(fromUtf8(s.text)));
+    } catch (const SyntaxError& e) {
+      err << "brelmix: " << where(s, e.at().line) << ":" << e.at().column << ": syntax error: " << e.what() << "\n";
+      return 2;
+    }
+  }
+  for (size_t i = 0; i < sources.size(); ++i)
+    for (const Statement& st : parsed[i]) {
+      try {
+        session.execute(st);
+      } catch (...) {
+        err << "brelmix: " << where(sources[i], st.at.line) << ": " << describeCurrentFailure() << "\n";
+        return 1;
+      }
+    }
+  return 0;
+}
+
+int runInteractive(Session& session, std::istream& in, std::ostream& err) {
+  std::string text, line;
+  while (true) {
+    err << (text.empty() ? "brelmix> " : "...> ") << std::flush;
+    if (!std::getline(in, line)) break;
+    text += line + "\n";
+    // A line ending in " _" continues on the next one.
+    size_t last = line.find_last_not_of(" \t\r");
+    if (last != std::string::npos && line[last] == '_' && (last == 0 || line[last - 1] == ' ')) continue;
+    std::vector<Statement> statements;
+    try {
+      statements = parse(fromUtf8(text));
+    } catch (const SyntaxError& e) {
+      err << "brelmix: " << e.at().column << ": syntax error: " << e.what() << "\n";
+      text.clear();
+      continue;
+    }
+    text.clear();
+    for (const Statement& st : statements) {
+      try {
+        session.execute(st);
+      } catch (...) {
+        err << "brelmix: " << describeCurrentFailure() << "\n";
+        break;
+      }
+    }
+  }
+  err << "\n";
+  return 0;
+}
+
+}  // namespace brelmix::cli
