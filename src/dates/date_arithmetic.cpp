@@ -198,7 +198,7 @@ Date clFunc::FechaSemana(int16_t anno, int16_t mes, int16_t semana) {
   try {
     const int32_t year = rt::FullYear(anno);
     fecha = rt::BuildDate(anno, mes, 1);
-    while (rt::WeekOfYear(fecha, rt::WeekStart::Sunday) != semana) {
+    while (rt::WeekOfYear(fecha, rt::WeekStart::Monday) != semana) {
       fecha = fecha.addDays(1);
       if (fecha.year() != year) break;
     }
