@@ -7,6 +7,7 @@
 
 #include "brelmix/RegionalSettings.hpp"
 #include "runtime/date_text.hpp"
+#include "runtime/number_format.hpp"
 
 namespace brelmix::rt {
 
@@ -22,14 +23,7 @@ constexpr std::array<const char16_t*, 7> kDayAbbrevs = {u"dom", u"lun", u"mar", 
 char16_t lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
 
 void number(String& out, int64_t value, int minDigits) {
-  char16_t buf[24];
-  int len = 0;
-  do {
-    buf[len++] = static_cast<char16_t>(u'0' + value % 10);
-    value /= 10;
-  } while (value > 0);
-  for (int k = len; k < minDigits; ++k) out.push_back(u'0');
-  while (len > 0) out.push_back(buf[--len]);
+  AppendDigits(out, static_cast<uint64_t>(value), minDigits);
 }
 
 bool startsWith(StringView s, size_t i, StringView what) { return s.substr(i, what.size()) == what; }

@@ -16,6 +16,7 @@
 #include "brelmix/Clock.hpp"
 #include "brelmix/RegionalSettings.hpp"
 #include "runtime/text_rules.hpp"
+#include "runtime/number_format.hpp"
 
 namespace brelmix::rt {
 
@@ -334,14 +335,7 @@ bool readDate(const std::vector<Token>& t, size_t end, Ymd& out) {
 }
 
 void appendNumber(String& out, int32_t value, int minDigits) {
-  char16_t buf[12];
-  int len = 0;
-  do {
-    buf[len++] = static_cast<char16_t>(u'0' + value % 10);
-    value /= 10;
-  } while (value > 0);
-  for (int k = len; k < minDigits; ++k) out.push_back(u'0');
-  while (len > 0) out.push_back(buf[--len]);
+  AppendDigits(out, static_cast<uint64_t>(value), minDigits);
 }
 
 }  // namespace

@@ -232,16 +232,6 @@ void emitSection(String& out, StringView mask, Range sec, const Layout& l, const
       });
 }
 
-void appendUnsigned(String& out, uint64_t v) {
-  char16_t buf[24];
-  int n = 0;
-  do {
-    buf[n++] = static_cast<char16_t>(u'0' + v % 10);
-    v /= 10;
-  } while (v > 0);
-  while (n > 0) out.push_back(buf[--n]);
-}
-
 String nonFiniteText(double value) {
   // The classic runtime's texts for values outside the real numbers.
   if (std::isnan(value)) return u"-1.#IND";
@@ -304,7 +294,7 @@ String DoubleToText(double value) {
     out.push_back(exp10 < 0 ? u'-' : u'+');
     const unsigned a = static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10);
     if (a < 10) out.push_back(u'0');
-    appendUnsigned(out, a);
+    AppendDigits(out, a);
   } else if (e <= 0) {
     out.push_back(u'0');
     out.push_back(decimal);
@@ -326,7 +316,7 @@ String CurrencyToText(Currency value) {
   String out;
   out.reserve(24);
   if (raw < 0) out.push_back(u'-');
-  appendUnsigned(out, magnitude / 10000);
+  AppendDigits(out, magnitude / 10000);
   unsigned frac = static_cast<unsigned>(magnitude % 10000);
   if (frac != 0) {
     out.push_back(platform::regional().decimalSymbol);
@@ -338,10 +328,21 @@ String CurrencyToText(Currency value) {
   return out;
 }
 
+void AppendDigits(String& out, uint64_t value, int minDigits) {
+  char16_t buf[24];
+  int n = 0;
+  do {
+    buf[n++] = static_cast<char16_t>(u'0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  for (int k = n; k < minDigits; ++k) out.push_back(u'0');
+  while (n > 0) out.push_back(buf[--n]);
+}
+
 String IntegerToText(int64_t value) {
   String out;
   if (value < 0) out.push_back(u'-');
-  appendUnsigned(out, value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value));
+  AppendDigits(out, value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value));
   return out;
 }
 

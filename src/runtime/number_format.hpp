@@ -1,6 +1,8 @@
 #pragma once
 // Numbers as text: format masks with the regional symbols and the plain text forms of
 // Double and Currency.
+#include <cstdint>
+
 #include "brelmix/Currency.hpp"
 #include "brelmix/String.hpp"
 
@@ -21,5 +23,7 @@ String DoubleToText(double value);
 String CurrencyToText(Currency value);
 // Plain text of a whole number.
 String IntegerToText(int64_t value);
+// Appends the digits of a non-negative number, with leading zeros up to minDigits.
+void AppendDigits(String& out, uint64_t value, int minDigits = 1);
 
 }  // namespace brelmix::rt
