@@ -6,6 +6,8 @@
 #include <ctime>
 #include <random>
 
+#include "platform/thread_seam.hpp"
+
 namespace brelmix {
 
 Clock::~Clock() = default;
@@ -44,22 +46,14 @@ class SystemClock final : public Clock {
   std::mt19937_64 engine_{std::random_device{}()};
 };
 
-std::shared_ptr<Clock>& installedClock() {
-  thread_local std::shared_ptr<Clock> clock;
-  return clock;
-}
+using Seam = platform::detail::ThreadSeam<Clock, SystemClock>;
 
 }  // namespace
 
 namespace platform {
 
-Clock& clock() {
-  if (auto& c = installedClock()) return *c;
-  thread_local SystemClock system;
-  return system;
-}
-
-void setClock(std::shared_ptr<Clock> clock) { installedClock() = std::move(clock); }
+Clock& clock() { return Seam::current(); }
+void setClock(std::shared_ptr<Clock> clock) { Seam::install(std::move(clock)); }
 
 }  // namespace platform
 

@@ -2,6 +2,8 @@
 // loop); a windowing toolkit installs its own per thread.
 #include "brelmix/Events.hpp"
 
+#include "platform/thread_seam.hpp"
+
 namespace brelmix {
 
 PendingEvents::~PendingEvents() = default;
@@ -13,22 +15,14 @@ class NoPendingEvents final : public PendingEvents {
   void process() override {}
 };
 
-std::shared_ptr<PendingEvents>& installedEvents() {
-  thread_local std::shared_ptr<PendingEvents> events;
-  return events;
-}
+using Seam = platform::detail::ThreadSeam<PendingEvents, NoPendingEvents>;
 
 }  // namespace
 
 namespace platform {
 
-PendingEvents& pendingEvents() {
-  if (auto& events = installedEvents()) return *events;
-  thread_local NoPendingEvents none;
-  return none;
-}
-
-void setPendingEvents(std::shared_ptr<PendingEvents> events) { installedEvents() = std::move(events); }
+PendingEvents& pendingEvents() { return Seam::current(); }
+void setPendingEvents(std::shared_ptr<PendingEvents> events) { Seam::install(std::move(events)); }
 
 }  // namespace platform
 

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string>
 
+#include "platform/thread_seam.hpp"
+
 namespace brelmix {
 
 MessageBox::~MessageBox() = default;
@@ -71,22 +73,14 @@ class ConsoleMessageBox final : public MessageBox {
   }
 };
 
-std::shared_ptr<MessageBox>& installedBox() {
-  thread_local std::shared_ptr<MessageBox> box;
-  return box;
-}
+using Seam = platform::detail::ThreadSeam<MessageBox, ConsoleMessageBox>;
 
 }  // namespace
 
 namespace platform {
 
-MessageBox& messageBox() {
-  if (auto& box = installedBox()) return *box;
-  thread_local ConsoleMessageBox console;
-  return console;
-}
-
-void setMessageBox(std::shared_ptr<MessageBox> box) { installedBox() = std::move(box); }
+MessageBox& messageBox() { return Seam::current(); }
+void setMessageBox(std::shared_ptr<MessageBox> box) { Seam::install(std::move(box)); }
 
 }  // namespace platform
 
