@@ -18,6 +18,10 @@ clFunc.NumeroSinLetras("NIT 800.123.456")
 clFunc.ValueToDouble("1,5", ",")
 clFunc.TruncarDec(12.3456, 2)
 
+' Dates: one month after 31 January 2024 is the last day of February; a month's name.
+clFunc.FecSumaMeses(#2024-01-31#, 1)
+clFunc.FecMesName(3, False)
+
 ' A yes/no field: "sii" is not an accepted word, so a warning box appears (answered by
 ' the first scripted answer); " si " is accepted.
 clFunc.ValorLogicoValido("sii", "activo", True)

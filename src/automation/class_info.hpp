@@ -70,7 +70,4 @@ uint64_t nameHash(StringView name);
 bool sameName(StringView name, StringView key);
 String upperName(StringView name);
 
-// Calls a member through a class's table (438 when it has none of that name or kind).
-Value invoke(Object& self, const ClassInfo* info, StringView name, CallKind kind, std::span<Value> args);
-
 }  // namespace brelmix::automation

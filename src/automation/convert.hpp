@@ -26,9 +26,11 @@ namespace brelmix::automation {
 // is -1 (so 1, 2 or "1" are false).
 bool booleanArgument(const Value& v);
 
-// The object an argument holds: 424 (object required) when it holds none; the reference
-// itself may be empty (Nothing).
+// The object a Value holds, which may be an empty reference (Nothing). A Value holding no
+// object is failure 424 (object required) where an object is used, and 13 (type mismatch)
+// as the argument of an object parameter, which it cannot be converted to.
 const std::shared_ptr<Object>& objectArgument(const Value& v);
+const std::shared_ptr<Object>& objectParameter(const Value& v);
 
 template <class T>
 inline constexpr bool kIsObjectPointer = false;
@@ -69,8 +71,8 @@ T scalarFrom(const Value& v) {
 // Where an argument comes from: the caller's slot, or the registered default of an
 // omitted optional argument (never written back).
 struct Slot {
-  Value* given;
-  const Value* fallback;
+  Value* given = nullptr;
+  const Value* fallback = nullptr;
   const Value& source() const { return given ? *given : *fallback; }
 };
 
@@ -97,20 +99,20 @@ class Arg {
     } else if constexpr (kIsScalar<T>) {
       own_ = scalarFrom<T>(v);
     } else if constexpr (kIsObjectPointer<T>) {
-      const std::shared_ptr<Object>& o = objectArgument(v);
+      const std::shared_ptr<Object>& o = objectParameter(v);
       if (o) {
         own_ = std::dynamic_pointer_cast<typename T::element_type>(o);
         if (!own_) raise(errTypeMismatch);
       }
     } else if constexpr (std::is_same_v<T, Dictionary::Entries>) {
       static_assert(!kByRef, "a dictionary argument is passed as const Dictionary::Entries&");
-      const std::shared_ptr<Object>& o = objectArgument(v);
+      const std::shared_ptr<Object>& o = objectParameter(v);
       if (!o) raise(errObjectNotSet);
       const auto* d = dynamic_cast<const Dictionary*>(o.get());
       if (!d) raise(errTypeMismatch);
       held_ = &d->entries();
     } else if constexpr (std::is_base_of_v<Object, T>) {
-      const std::shared_ptr<Object>& o = objectArgument(v);
+      const std::shared_ptr<Object>& o = objectParameter(v);
       if (!o) raise(errObjectNotSet);
       held_ = dynamic_cast<T*>(o.get());
       if (!held_) raise(errTypeMismatch);

@@ -1,4 +1,5 @@
 // Late-bound calls: finding a member by name in a class's table and reaching it.
+#include <cstring>
 #include <stdexcept>
 #include <typeindex>
 #include <typeinfo>
@@ -14,12 +15,29 @@ namespace brelmix::automation {
 
 namespace {
 
-constexpr uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr uint64_t kFnvPrime = 1099511628211ull;
-
 inline char16_t upper(char16_t c) {
   if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c;
   return rt::UpperChar(c);
+}
+
+// The unit a name hashes by: every case variant of a letter gives the same one. ASCII folds
+// by its 0x20 bit, so a few punctuation characters share a unit with their 0x20 partner;
+// names with equal hashes are compared exactly afterwards.
+inline uint64_t hashUnit(char16_t c) {
+  char16_t u = c < 0x80 ? c : rt::UpperChar(c);
+  return u < 0x80 ? (u | 0x20u) : u;
+}
+
+constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+
+// Marks an object already known to be of no registered class (a host object). Only its
+// address is used.
+const char kUnregisteredTag = 0;
+inline const ClassInfo* unregistered() { return reinterpret_cast<const ClassInfo*>(&kUnregisteredTag); }
+
+inline uint64_t mix(uint64_t h, uint64_t w) {
+  h = (h ^ w) * kMix;
+  return h ^ (h >> 29);
 }
 
 // The form a kind of call reaches: methods and readable properties answer both a call and
@@ -36,10 +54,23 @@ const Callable* formFor(const MemberInfo& m, CallKind kind) {
 
 }  // namespace
 
+// Four UTF-16 units as one word, folded (one OR for a block of ASCII).
+inline uint64_t foldedBlock(const char16_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  if (w & 0xFF80FF80FF80FF80ull)
+    return hashUnit(p[0]) | hashUnit(p[1]) << 16 | hashUnit(p[2]) << 32 | hashUnit(p[3]) << 48;
+  return w | 0x0020002000200020ull;
+}
+
 uint64_t nameHash(StringView name) {
-  uint64_t h = kFnvOffset;
-  for (char16_t c : name) h = (h ^ upper(c)) * kFnvPrime;
-  return h;
+  // The length and the first and last four units tell member names apart well enough;
+  // the rare equal hashes are told apart by comparing the names.
+  const size_t n = name.size();
+  if (n >= 4) return mix(mix(kMix ^ n, foldedBlock(name.data())), foldedBlock(name.data() + n - 4));
+  uint64_t w = 0;
+  for (size_t i = 0; i < n; ++i) w |= hashUnit(name[i]) << (16 * i);
+  return mix(kMix ^ n, w);
 }
 
 bool sameName(StringView name, StringView key) {
@@ -86,12 +117,19 @@ const MemberInfo* ClassInfo::find(StringView name) const {
   const uint64_t h = nameHash(name);
   for (size_t at = h & mask; slots[at] >= 0; at = (at + 1) & mask) {
     const MemberInfo& m = members[static_cast<size_t>(slots[at])];
-    if (m.hash == h && sameName(name, m.key)) return &m;
+    // Hosts mostly write the registered spelling: that is compared first.
+    if (m.hash != h || m.key.size() != name.size()) continue;
+    if (std::memcmp(name.data(), m.name.data(), name.size() * sizeof(char16_t)) == 0 || sameName(name, m.key))
+      return &m;
   }
   return nullptr;
 }
 
-Value invoke(Object& self, const ClassInfo* info, StringView name, CallKind kind, std::span<Value> args) {
+namespace {
+
+// Calls a member through a class's table (438 when it has none of that name or kind).
+[[gnu::always_inline]] inline Value invoke(Object& self, const ClassInfo* info, StringView name, CallKind kind,
+                                           std::span<Value> args) {
   const MemberInfo* m = info ? info->find(name) : nullptr;
   const Callable* c = m ? formFor(*m, kind) : nullptr;
   if (!c) raise(errNoSuchMember);
@@ -99,10 +137,10 @@ Value invoke(Object& self, const ClassInfo* info, StringView name, CallKind kind
   return c->thunk(self, *c, args);
 }
 
+}  // namespace
+
 const ClassInfo* classOf(const Object& object) {
-  // Marks an object already known to be of no registered class (a host object).
-  static const ClassInfo unregistered(typeid(void));
-  if (object.classInfo_) return object.classInfo_ == &unregistered ? nullptr : object.classInfo_;
+  if (object.classInfo_) return object.classInfo_ == unregistered() ? nullptr : object.classInfo_;
   const ClassInfo* info = findClass(typeid(object));
   if (!info) {
     // An object of a class derived from a registered one answers with that class's table.
@@ -112,7 +150,7 @@ const ClassInfo* classOf(const Object& object) {
         break;
       }
   }
-  object.classInfo_ = info ? info : &unregistered;
+  object.classInfo_ = info ? info : unregistered();
   return info;
 }
 
@@ -132,6 +170,12 @@ bool booleanArgument(const Value& v) {
 const std::shared_ptr<Object>& objectArgument(const Value& v) {
   const auto* o = v.get<std::shared_ptr<Object>>();
   if (!o) raise(errObjectRequired);
+  return *o;
+}
+
+const std::shared_ptr<Object>& objectParameter(const Value& v) {
+  const auto* o = v.get<std::shared_ptr<Object>>();
+  if (!o) raise(errTypeMismatch);
   return *o;
 }
 

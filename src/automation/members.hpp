@@ -3,6 +3,7 @@
 // the class, in a file of its subsystem.
 //
 //   namespace {
+//   using automation::opt;
 //   void members(automation::Members<clFunc>& m) {
 //     m.method(u"ValueToDouble", &clFunc::ValueToDouble, u"valor", u"separador");
 //     m.method(u"Fmto", &clFunc::Fmto, u"valor", opt(u"formato", u"??"));
@@ -67,23 +68,39 @@ F functionOf(const Callable& c) {
   return f;
 }
 
+// The converted arguments, built in place from first to last (members are initialised in
+// declaration order), so the first argument that does not convert is the one reported.
+template <class... A>
+struct Converted {
+  explicit Converted(const Slot*) {}
+};
+template <class A0, class... A>
+struct Converted<A0, A...> {
+  explicit Converted(const Slot* slots) : head(slots[0]), tail(slots + 1) {}
+  Arg<A0> head;
+  Converted<A...> tail;
+};
+
+template <size_t I, class C>
+auto& argumentAt(C& converted) {
+  if constexpr (I == 0) return converted.head;
+  else return argumentAt<I - 1>(converted.tail);
+}
+
 template <class C, class F, class... A, size_t... I>
 Value callWith(Object& self, const Callable& c, std::span<Value> args, std::index_sequence<I...>) {
   using R = typename FunctionTraits<F>::Result;
-  [[maybe_unused]] auto slot = [&](size_t i) {
-    return Slot{i < args.size() ? &args[i] : nullptr, &c.params[i].defaultValue};
-  };
-  // Braced initialisation converts the arguments left to right.
-  std::tuple<Arg<A>...> converted{Arg<A>(slot(I))...};
+  const Slot slots[] = {Slot{I < args.size() ? &args[I] : nullptr, &c.params[I].defaultValue}..., Slot{}};
+  Converted<A...> converted(slots);
   F f = functionOf<F>(c);
   C& object = static_cast<C&>(self);
   if constexpr (std::is_void_v<R>) {
-    (object.*f)(std::get<I>(converted).get()...);
-    (std::get<I>(converted).writeBack(), ...);
+    (object.*f)(argumentAt<I>(converted).get()...);
+    (argumentAt<I>(converted).writeBack(), ...);
     return Value();
   } else {
-    Value result = resultValue((object.*f)(std::get<I>(converted).get()...));
-    (std::get<I>(converted).writeBack(), ...);
+    Value result = resultValue((object.*f)(argumentAt<I>(converted).get()...));
+    (argumentAt<I>(converted).writeBack(), ...);
     return result;
   }
 }

@@ -252,9 +252,9 @@ TEST_F(CliSessionTest, ScriptedAnswersPressTheButtonsInOrder) {
   std::ostringstream terminal;
   platform::setMessageBox(std::make_shared<cli::ScriptedAnswers>(std::deque<int32_t>{vbNo, vbRetry}, terminal));
   // The second answer is not a button of a Yes/No box: the default is pressed.
-  EXPECT_EQ(run("MsgBox(\"¿Seguro?\", 4, \"Confirmar\")\nMsgBox(\"¿Otra vez?\", 4 + 256)"), "");
+  EXPECT_EQ(run("MsgBox(\"¿Seguro?\", 4, \"Confirmar\")\nMsgBox(\"¿Otra vez?\", 260)"), "7\n7\n");
   EXPECT_EQ(run("MsgBox(\"¿Seguro?\", 4, \"Confirmar\")"), "6\n");  // no answers left: default
-  EXPECT_EQ(terminal.str().substr(0, 55), "[Confirmar]\n¿Seguro?\n  1) Sí *\n  2) No\n-> No\n");
+  EXPECT_EQ(terminal.str().rfind("[Confirmar]\n¿Seguro?\n  1) Sí *\n  2) No\n-> No\n", 0), 0u);
   EXPECT_NE(terminal.str().find("not a button of this box"), std::string::npos);
 }
 

@@ -84,7 +84,7 @@ TEST_F(DictionaryTest, InicializarNeedsADictionary) {
     Value argument;
     int32_t number;
   } cases[] = {
-      {Value(u"MotorBaseDatos=2"), errObjectRequired},
+      {Value(u"MotorBaseDatos=2"), errTypeMismatch},
       {Value(std::shared_ptr<Object>()), errObjectNotSet},
       {Value(std::shared_ptr<Object>(ini)), errTypeMismatch},
   };

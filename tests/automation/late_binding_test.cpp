@@ -117,26 +117,24 @@ TEST_F(LateBindingTest, BooleanParameterIsTrueOnlyForMinusOne) {
 TEST_F(LateBindingTest, ArgumentsThatDoNotConvertFail) {
   struct Case {
     const char16_t* member;
-    Value argument;
+    std::vector<Value> args;
     int32_t number;
   } cases[] = {
-      {u"Entero", Value(int32_t{32768}), errOverflow},
-      {u"Entero", Value(32767.5), errOverflow},  // rounds to 32768
-      {u"Largo", Value(3e9), errOverflow},
-      {u"Moneda", Value(1e300), errOverflow},
-      {u"Entero", Value(u"abc"), errTypeMismatch},
-      {u"Fecha", Value(u"no es fecha"), errTypeMismatch},
-      {u"Logico", Value(u"quizás"), errTypeMismatch},
-      {u"Largo", objectValue(std::make_shared<FakeList>()), errTypeMismatch},
-      {u"Entero", Value(Null), errInvalidUseOfNull},
-      {u"Texto", Value(Null), errInvalidUseOfNull},
-      {u"Llenar", Value(int16_t{1}), errObjectRequired},
+      {u"Entero", {Value(int32_t{32768})}, errOverflow},
+      {u"Entero", {Value(32767.5)}, errOverflow},  // rounds to 32768
+      {u"Largo", {Value(3e9)}, errOverflow},
+      {u"Moneda", {Value(1e300)}, errOverflow},
+      {u"Entero", {Value(u"abc")}, errTypeMismatch},
+      {u"Fecha", {Value(u"no es fecha")}, errTypeMismatch},
+      {u"Logico", {Value(u"quizás")}, errTypeMismatch},
+      {u"Largo", {objectValue(std::make_shared<FakeList>())}, errTypeMismatch},
+      {u"Entero", {Value(Null)}, errInvalidUseOfNull},
+      {u"Texto", {Value(Null)}, errInvalidUseOfNull},
+      {u"Llenar", {Value(int16_t{1}), Value(int16_t{1})}, errTypeMismatch},  // not an object
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.member));
-    std::vector<Value> args = {c.argument};
-    if (std::u16string_view(c.member) == u"Llenar") args.push_back(Value(int16_t{1}));
-    EXPECT_EQ(failure(c.member, args), c.number);
+    EXPECT_EQ(failure(c.member, c.args), c.number);
   }
 }
 

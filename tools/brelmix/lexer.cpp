@@ -100,9 +100,9 @@ class Lexer {
         while (i_ < s_.size() && isDigit(s_[i_])) ++i_;
       }
     }
+    col_ += static_cast<int>(i_ - start);
     if (i_ < s_.size() && isNamePart(s_[i_])) throw SyntaxError(here(), "unexpected character after a number");
     std::string digits = toUtf8(s_.substr(start, i_ - start));
-    col_ += static_cast<int>(i_ - start);
     // Whole numbers are Integer when they fit, else Long, else Double, as the language
     // types its literals.
     Value v;

@@ -33,8 +33,11 @@ Options parseOptions(int argc, const char* const* argv) {
       if (i + 1 >= argc) throw UsageError(std::string(option) + " needs a value");
       return argv[++i];
     };
-    if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
+    if (optionsEnded || a.empty() || a[0] != '-') {
       o.statements.emplace_back(a);
+    } else if (a == "-") {  // standard input, as -f -
+      if (o.file) throw UsageError("only one script file can be run");
+      o.file = "-";
     } else if (a == "--") {
       optionsEnded = true;
     } else if (a == "-h" || a == "--help") {
@@ -100,8 +103,9 @@ application does, reachable as clToolIni; without it no clFunc can be created.
 
 Options:
   -f, --file FILE        run the statements of FILE (- reads standard input)
-                         (with neither statements nor a file, standard input is read,
-                         with a prompt when it is a terminal)
+  -                      read the statements from standard input
+                         (with neither statements nor a file, standard input is read
+                         too, with a prompt when it is a terminal)
   --locale point|comma|system
                          regional settings: decimal point, decimal comma, or the
                          process locale (default)

@@ -64,7 +64,7 @@ int runInteractive(Session& session, std::istream& in, std::ostream& err) {
     try {
       statements = parse(fromUtf8(text));
     } catch (const SyntaxError& e) {
-      err << "brelmix: " << e.at().column << ": syntax error: " << e.what() << "\n";
+      err << "brelmix: " << e.at().line << ":" << e.at().column << ": syntax error: " << e.what() << "\n";
       text.clear();
       continue;
     }

@@ -1,0 +1,167 @@
+// The built `brelmix` program end to end: what it prints, what it reports and its exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace brelmix::test {
+namespace {
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the program with its standard input read from `input`.
+Outcome runBrelmix(const std::vector<std::string>& args, const std::string& input = "") {
+  // Tests may run in parallel processes: the files carry the process number.
+  const std::string base = ::testing::TempDir() + "brelmix_cli_" + std::to_string(getpid());
+  const std::string in = base + ".in", out = base + ".out", err = base + ".err";
+  std::ofstream(in, std::ios::binary) << input;
+  std::string command = quoted(BRELMIX_CLI_PATH);
+  for (const auto& a : args) command += " " + quoted(a);
+  command += " < " + quoted(in) + " > " + quoted(out) + " 2> " + quoted(err);
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status)) << command;
+  Outcome outcome{WEXITSTATUS(status), readFile(out), readFile(err)};
+  for (const auto& file : {in, out, err}) std::remove(file.c_str());
+  return outcome;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(CliProgramTest, RunsStatementsGivenAsArguments) {
+  Outcome r = runBrelmix({"--locale", "comma", "clFunc.SimboloDecSistema()", "clFunc.FunSeparador"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, ",\n,\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(CliProgramTest, RunsTheExampleTour) {
+  Outcome r = runBrelmix({"--locale", "point", "--answers", "ok,yes", "-f", BRELMIX_EXAMPLES_DIR "/tour.bas"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Decimal symbol: .\n"
+            "Kept separator: .\n"
+            "1,234,56\n"
+            "Integer part 1234, decimals 50\n"
+            "800123456\n"
+            "1.5\n"
+            "12.34\n"
+            "29/02/2024\n"
+            "Marzo\n"
+            "False\n"
+            "True\n"
+            "6\n"
+            "Engine of a new clFunc: 2\n");
+  EXPECT_TRUE(contains(r.err, "[Mensaje de Validación]\nEl campo o variable 'ACTIVO' de tipo LOGICO"));
+  EXPECT_TRUE(contains(r.err, "[Cierre]\n¿Continuar con el cierre del periodo?\n  1) Sí *\n  2) No\n-> Sí\n"));
+}
+
+TEST(CliProgramTest, ReadsAScriptFromStandardInput) {
+  const std::string script = "clFunc.NullToDeft(\"\")\nclFunc.FunSeparador = \",\"\nclFunc.FunSeparador\n";
+  for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"-f", "-"}, std::vector<std::string>{"-"}}) {
+    Outcome r = runBrelmix(args, script);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "??\n,\n");
+  }
+}
+
+TEST(CliProgramTest, FailuresStopTheRunWithTheirSpanishText) {
+  Outcome r = runBrelmix({"\"antes\"", "clFunc.ValueToDouble(1)", "\"después\""});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "antes\n");
+  EXPECT_EQ(r.err,
+            "brelmix: statement 2: error 450: Número de argumentos incorrecto o asignación de propiedad no "
+            "válida\n");
+
+  r = runBrelmix({"Set x = CreateObject(\"Brelmix.clNoExiste\")"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "brelmix: statement 1: error 429: El componente ActiveX no puede crear el objeto\n");
+
+  r = runBrelmix({"--locale", "point"}, "x = 1\n\nclFunc.TruncarDec(\"uno\", 2)\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "brelmix: <stdin>:3: error 13: No coinciden los tipos\n");
+}
+
+TEST(CliProgramTest, UsageMistakesRunNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--locale", "french"}, "--locale: 'french' is not point, comma or system"},
+      {{"--answers", "quizás"}, "is not a button"},
+      {{"\"antes\"", "clFunc.("}, "statement 2:8: syntax error: expected a member name after '.'"},
+      {{"-f", "/nonexistent/script.bas"}, "cannot read /nonexistent/script.bas"},
+      {{"--members", "clNada"}, "no class named clNada"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Outcome r = runBrelmix(c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(contains(r.err, c.message)) << r.err;
+  }
+}
+
+TEST(CliProgramTest, ListsClassesAndMembers) {
+  Outcome help = runBrelmix({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(contains(help.out, "Usage: brelmix [options] [statement ...]"));
+  EXPECT_TRUE(contains(help.out, "reachable as clToolIni"));
+
+  Outcome classes = runBrelmix({"--classes"});
+  EXPECT_EQ(classes.exitCode, 0);
+  EXPECT_TRUE(contains(classes.out, "Brelmix.clFunc\n"));
+  EXPECT_TRUE(contains(classes.out, "Brelmix.clToolIni\n"));
+  EXPECT_TRUE(contains(classes.out, "Scripting.Dictionary\n"));
+  EXPECT_FALSE(contains(classes.out, "Pruebas."));  // the tests' own class is not in the library
+
+  Outcome members = runBrelmix({"--members", "clfunc"});
+  EXPECT_EQ(members.exitCode, 0);
+  EXPECT_EQ(members.out.rfind("clFunc (Brelmix.clFunc)\n", 0), 0u);
+  EXPECT_TRUE(contains(members.out, "\n  Function ReemplazaSepDec(valor As String, nuevo As String) As String\n"));
+  EXPECT_TRUE(contains(members.out, "\n  Property Let FunSeparador(valor As String)\n"));
+}
+
+TEST(CliProgramTest, TheHostStartsWithItsClToolIni) {
+  Outcome r = runBrelmix({"--param", "MotorBaseDatos=2", "clToolIni", "clFunc.FecMotorDb"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "clToolIni\n2\n");
+}
+
+TEST(CliProgramTest, MessageBoxesAreAnsweredByTheScript) {
+  Outcome r = runBrelmix({"--answers", "no", "MsgBox(\"¿Seguro?\", 4, \"Confirmar\")", "MsgBox(\"¿Y ahora?\", 4)"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "7\n6\n");  // the second box gets the default button
+  EXPECT_TRUE(contains(r.err, "[Confirmar]\n¿Seguro?\n  1) Sí *\n  2) No\n-> No\n"));
+
+  r = runBrelmix({"--answer-default", "clFunc.ValorLogicoValido(\"sii\", \"x\", True)"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "False\n");
+  EXPECT_TRUE(contains(r.err, "  1) Aceptar *\n-> Aceptar\n"));
+}
+
+}  // namespace
+}  // namespace brelmix::test
