@@ -1,5 +1,6 @@
 #pragma once
 // Brelmix: the shared rules of the host family's business applications.
+#include "brelmix/Automation.hpp"
 #include "brelmix/Clock.hpp"
 #include "brelmix/Currency.hpp"
 #include "brelmix/Date.hpp"
