@@ -158,3 +158,58 @@ TEST_F(NumberFormatsTest, TruncationCutsWithoutRounding) {
 
 }  // namespace
 }  // namespace brelmix::test
+
+namespace brelmix::test {
+namespace {
+
+class HostileInputTest : public PlatformTest {
+ protected:
+  clFunc f;
+};
+
+// Texts a user or a file may hand over: none may crash or escape as a failure, and the
+// number readers must give their documented defaults.
+TEST_F(HostileInputTest, NumberAndCoercionMembersKeepTheirDefaults) {
+  const String digits(100000, u'9');
+  const String nuls(u"1\0\0" "2", 4);
+  const String foreign = u"٣٤٥ 𝟙𝟚 ５";  // Arabic-Indic, mathematical and full-width digits
+  const String longDecimal = u"0." + String(50000, u'5');
+  for (const String& s : {digits, nuls, foreign, longDecimal, String(u"1E999999"), String(u"&HFFFFFFFFFFFF")}) {
+    SCOPED_TRACE(toUtf8(s.substr(0, 20)));
+    for (bool comma : {false, true}) {
+      comma ? useCommaLocale() : usePointLocale();
+      EXPECT_NO_THROW(f.ValueToBoolean(s));
+      EXPECT_NO_THROW(f.ValueToDouble(s, u"."));
+      EXPECT_NO_THROW(f.ConvertToNumber(s, u"."));
+      EXPECT_NO_THROW(f.NumeroSeparaDec(s));
+      EXPECT_NO_THROW(f.ValorLogicoValido(s, s, false));
+      const int32_t asLong = f.ValueToLong(s);
+      EXPECT_GE(asLong, -2147483647 - 1);
+      EXPECT_LE(asLong, 2147000000);
+    }
+  }
+  usePointLocale();
+  EXPECT_EQ(f.ValueToLong(digits), 0);
+  EXPECT_EQ(f.NumeroSinLetras(digits), 0);
+  EXPECT_EQ(f.NumeroSinLetras(foreign), 0);  // only the digits 0 to 9 count
+  EXPECT_EQ(f.NumeroSinLetras(nuls), 12);
+  EXPECT_DOUBLE_EQ(f.ConvertToNumber(longDecimal, u"."), 0.5555555555555556);
+  EXPECT_EQ(f.NumeroSinDecimales(digits + u"." + digits), digits);
+}
+
+TEST_F(HostileInputTest, CurrencyAndDoubleExtremesComeBackUnchanged) {
+  struct Case {
+    int16_t nDec;
+    int64_t raw;  // INT64_MAX is 922337203685477.5807
+  } cases[] = {{-32768, INT64_MAX - 5807}, {0, INT64_MAX - 5807}, {2, INT64_MAX - 7}, {32767, INT64_MAX}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(f.TruncarDec(Currency::fromRaw(INT64_MAX), c.nDec).raw(), c.raw) << c.nDec;
+    EXPECT_DOUBLE_EQ(f.TruncarDecDbl(1.7976931348623157e308, c.nDec), 1.7976931348623157e308);
+  }
+  EXPECT_EQ(f.TruncarDecDbl(-4.9e-324, 2), 0.0);
+  EXPECT_EQ(f.TruncarDecDbl(-4.9e-324, 32767), -4.9e-324);
+  EXPECT_TRUE(std::isinf(f.TruncarDecDbl(INFINITY, 2)));
+}
+
+}  // namespace
+}  // namespace brelmix::test
