@@ -182,6 +182,8 @@ class BRELMIX_API clFunc : public Object {
   String qryApostrofe(const String& texto);
 
   // Criteria. Value kinds as for Fmto; comparison codes 0 (ready condition) to 10 (NOT IN).
+  // The two flags after the optional second value may be omitted too (then not set), as
+  // every argument after an optional one can be.
   void QryAddWhere(const String& campo, const String& valor, int32_t tipoValor, int32_t comparacion,
                    const String& conector, const String& valor2 = u"??", bool omitirVacio = false,
                    bool reiniciar = false);

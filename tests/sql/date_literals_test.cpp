@@ -3,6 +3,9 @@
 // These are Jet- and server-only texts, checked as text.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "brelmix/Error.hpp"
 #include "sql/SqlFixture.hpp"
 
 namespace brelmix::test {
@@ -139,6 +142,46 @@ TEST_F(DateLiteralsTest, ServerCriteriaReadTheirDatesLikeTheJetOnes) {
   EXPECT_EQ(fn.FecFinal(), Date::fromParts(2004, 3, 31, 10, 0, 0));
   EXPECT_EQ(fn.FecQryFormat(u"??", u"??", true, true),
             u" BETWEEN { ts '2004-03-05 08:15:00'} AND { ts '2004-03-31 23:59:00'}");
+}
+
+// A date text without its year reads the clock; a clock that fails makes the members
+// with a handler report under their own label and return their default, and the one
+// without (qryAddDateYMD) pass the failure on.
+TEST_F(DateLiteralsTest, FailuresAreReportedUnderEachLabel) {
+  struct FailingClock : FixedClock {
+    Date now() override { throw Error(errOverflow); }
+  };
+  platform::setClock(std::make_shared<FailingClock>());
+  struct Case {
+    const char16_t* etiqueta;
+    std::function<String()> llamada;
+    const char16_t* esperado;
+  } cases[] = {
+      {u"qry FldsFmt", [&] { return fn.Fmto(u" 05/03 ", 1); }, u" 05/03 "},
+      {u"Jet Fmt Fecha", [&] { return fn.FecFmtJet(u"05/03", u"??", true, true); }, u""},
+      {u"Qry Format Fecha", [&] { return fn.FecQryFormat(u"05/03", u"??", true, true); }, u""},
+      // Fmto answers the text unchanged and the condition is still appended.
+      {u"qry FldsFmt",
+       [&] {
+         fn.QryAddWhere(u"Alta", u"05/03", 1, 1, u"AND", u"??", false, true);
+         return fn.FunWhere();
+       },
+       u"Alta=05/03"},
+  };
+  for (const auto& c : cases) {
+    box->shown.clear();
+    EXPECT_EQ(c.llamada(), c.esperado) << toUtf8(c.etiqueta);
+    ASSERT_EQ(box->shown.size(), 1u) << toUtf8(c.etiqueta);
+    const String cola = u" " + String(c.etiqueta) + u" Módulo: Functions Library";
+    EXPECT_TRUE(box->shown[0].prompt.ends_with(cola)) << toUtf8(box->shown[0].prompt);
+    EXPECT_EQ(box->shown[0].flags, 17);
+    EXPECT_EQ(box->shown[0].title, u"Error No. 6");
+  }
+  box->shown.clear();
+  fn.FunWhere(u"X=1");
+  EXPECT_THROW(fn.qryAddDateYMD(u"Alta", u"05/03", false), Error);
+  EXPECT_EQ(fn.FunWhere(), u"X=1");
+  EXPECT_TRUE(box->shown.empty());
 }
 
 TEST_F(DateLiteralsTest, DateExpressionsPerEngine) {
