@@ -125,8 +125,9 @@ double clFunc::FecCalculaDifHorasFracc(Date fecha1, Date fecha2) {
 }
 
 // The due date as text. On 30-day commercial months a due day past the end of February
-// falls on February's last day (day 30 of a plazo due in February gives 28/2 or 29/2),
-// in every month of fecha.
+// falls on February's last day (day 30 of a plazo due in February gives 28/2 or 29/2)
+// rather than giving no date; a fecha in February gets no cap at 28 (day 30 then falls
+// on 30 March).
 String clFunc::FecCalcVence(Date fecha, const String& plazo, Date fechaDefecto, bool diasCalendario) {
   String resultado;
   try {

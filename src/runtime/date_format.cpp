@@ -152,6 +152,7 @@ class Writer {
 }  // namespace
 
 String FormatDate(Date d, StringView mask, WeekStart start) {
+  if (mask.empty()) return DateValueText(d);
   Writer w(d, start, hasMeridiem(mask));
   const char16_t dateSeparator = platform::regional().dateSeparator;
   String out;

@@ -21,7 +21,8 @@ namespace brelmix::rt {
 //   c             the date and time as a Date value's text
 //   /  :          the regional date separator / the time separator
 //   "text"  \c    literal text
-// Any other character stands as it is.
+// Any other character stands as it is. An empty mask writes the date as a Date value's
+// text, as the conventional Format does when it is given no mask.
 String FormatDate(Date d, StringView mask, WeekStart start = WeekStart::Sunday);
 
 }  // namespace brelmix::rt

@@ -132,6 +132,7 @@ TEST_F(PeriodsTest, ToTextFormatsADateText) {
       {u"15 marzo 2024", u"dd/mm/yyyy", u"15/03/2024"},
       {u"29/2/2024", u"yyyy", u"2024"},
       {u"1/1/1850", u"dd/mm/yyyy", u"01/01/1850"},
+      {u"15/3/2024", u"", u"15/03/2024"},  // no mask: the date's own text, nothing lost
       // Not a date: the text unchanged.
       {u"abc", u"yyyy", u"abc"},
       {u"  ", u"yyyy", u"  "},

@@ -49,7 +49,7 @@ TEST_F(DateFormatTest, OtherPartsOfTheMaskLanguage) {
       {u"dddddd", u"viernes, 15 de marzo de 2024"},
       {u"c", u"15/03/2024 14:05:09"},
       {u"yyyy-mm-dd", u"2024-03-15"},
-      {u"", u""},
+      {u"", u"15/03/2024 14:05:09"},  // no mask: the Date value's text
       {u"\"", u""},
   };
   for (const auto& c : cases) {
@@ -58,6 +58,7 @@ TEST_F(DateFormatTest, OtherPartsOfTheMaskLanguage) {
   }
   EXPECT_EQ(FormatDate(Date::fromParts(2024, 3, 15, 0, 30, 0), u"h:nn AM/PM"), u"12:30 AM");
   EXPECT_EQ(FormatDate(Date::fromParts(2024, 3, 15, 12, 0, 0), u"hh AM/PM"), u"12 PM");
+  EXPECT_EQ(FormatDate(Date::fromParts(2024, 3, 15), u""), u"15/03/2024");
 }
 
 TEST_F(DateFormatTest, WeekRulesDifferOnlyInTheWeeksFirstDay) {
