@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the built library into a temporary prefix, then builds and runs a consumer
+# through find_package and through pkg-config.
+set -euo pipefail
+build=$1
+source_dir=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+libdir=$(dirname "$(find "$work/prefix" -name 'libbrelmix.so' | head -n 1)")
+expected='1234|50|1,234,56'
+
+cmake -S "$source_dir/consumer" -B "$work/cmake-build" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build "$work/cmake-build" >/dev/null
+got=$(LD_LIBRARY_PATH="$libdir" "$work/cmake-build/consumer")
+[ "$got" = "$expected" ] || { echo "find_package consumer printed '$got', expected '$expected'"; exit 1; }
+
+flags=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs brelmix)
+# shellcheck disable=SC2086
+c++ -std=c++20 "$source_dir/consumer/main.cpp" $flags -o "$work/pc-consumer"
+got=$(LD_LIBRARY_PATH="$libdir" "$work/pc-consumer")
+[ "$got" = "$expected" ] || { echo "pkg-config consumer printed '$got', expected '$expected'"; exit 1; }
+echo "installed package works through find_package and pkg-config"
