@@ -15,6 +15,7 @@ namespace brelmix::automation {
 
 namespace {
 
+// rt::UpperChar with the ASCII case inlined: names are folded on every late-bound call.
 inline char16_t upper(char16_t c) {
   if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c;
   return rt::UpperChar(c);
@@ -24,7 +25,7 @@ inline char16_t upper(char16_t c) {
 // by its 0x20 bit, so a few punctuation characters share a unit with their 0x20 partner;
 // names with equal hashes are compared exactly afterwards.
 inline uint64_t hashUnit(char16_t c) {
-  char16_t u = c < 0x80 ? c : rt::UpperChar(c);
+  const char16_t u = upper(c);
   return u < 0x80 ? (u | 0x20u) : u;
 }
 
@@ -52,8 +53,6 @@ const Callable* formFor(const MemberInfo& m, CallKind kind) {
   return nullptr;
 }
 
-}  // namespace
-
 // Four UTF-16 units as one word, folded (one OR for a block of ASCII).
 inline uint64_t foldedBlock(const char16_t* p) {
   uint64_t w;
@@ -62,6 +61,8 @@ inline uint64_t foldedBlock(const char16_t* p) {
     return hashUnit(p[0]) | hashUnit(p[1]) << 16 | hashUnit(p[2]) << 32 | hashUnit(p[3]) << 48;
   return w | 0x0020002000200020ull;
 }
+
+}  // namespace
 
 uint64_t nameHash(StringView name) {
   // The length and the first and last four units tell member names apart well enough;
@@ -157,9 +158,7 @@ const ClassInfo* classOf(const Object& object) {
 bool booleanArgument(const Value& v) {
   if (const bool* b = v.get<bool>()) return *b;
   if (const String* s = v.get<String>()) {
-    String t = rt::UCase(rt::Trim(*s));
-    if (t == u"TRUE" || t == u"VERDADERO") return true;
-    if (t == u"FALSE" || t == u"FALSO") return false;
+    if (auto b = rt::BooleanWord(*s)) return *b;
   }
   // Converted to Long (halves to even) the value is -1 exactly inside (-1.5, -0.5); a
   // value too large for a Long is simply not -1.

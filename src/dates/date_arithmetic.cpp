@@ -3,14 +3,12 @@
 // dates; year checks; "h:mm" durations; durations in words; the busy pause.
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <thread>
 
 #include "brelmix/Error.hpp"
 #include "brelmix/Events.hpp"
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clFunc.hpp"
-#include "frame/clFuncState.hpp"
 #include "frame/handlers.hpp"
 #include "runtime/calendar.hpp"
 #include "runtime/date_text.hpp"
@@ -26,12 +24,9 @@ constexpr int32_t kStopIcon17 = 17;  // stop icon, OK and Cancel: the label repo
 constexpr int32_t kWarning = 48;
 constexpr char16_t kValidationTitle[] = u"Mensaje de validación";
 
-// A count the hosts receive as a Long: beyond its range is failure 6.
-int32_t toLong(int64_t n) {
-  if (n > std::numeric_limits<int32_t>::max() || n < std::numeric_limits<int32_t>::min())
-    raise(errOverflow);
-  return static_cast<int32_t>(n);
-}
+// A count the hosts receive as a Long: beyond its range is failure 6. Every count here is
+// far below 2^53, so the Double it passes through holds it exactly.
+int32_t toLong(int64_t n) { return rt::ToLong(static_cast<double>(n)); }
 
 String text(int64_t n) { return rt::IntegerToText(n); }
 
@@ -58,8 +53,7 @@ Date clFunc::FecCalcFinal(Date fecha, int32_t meses) {
 }
 
 // One payroll period on from fecha on the 30-day commercial month. Day counts other than
-// 15 and 30 keep the classic rule (the fifteen-day day rule within fecha's own month),
-// so that hosts relying on it see the results they always had. The day built always
+// 15 and 30 follow the fifteen-day rule within fecha's own month. The day built always
 // exists; only the year after 9999 fails, and then the result is fecha.
 Date clFunc::FecSumaPeriodo(Date fecha, int16_t dias) {
   return detail::silent(fecha, [&] {
@@ -131,9 +125,8 @@ double clFunc::FecCalculaDifHorasFracc(Date fecha1, Date fecha2) {
 String clFunc::FecCalcVence(Date fecha, const String& plazo, Date fechaDefecto, bool diasCalendario) {
   String resultado;
   try {
-    String p = rt::Trim(plazo);
-    if (p.empty() || !rt::IsNumeric(p)) p = u"0";
-    const int32_t n = rt::ToLong(rt::LocaleNumber(p));
+    // A plazo that is not a number counts as 0.
+    const int32_t n = rt::ToLong(rt::ParseLocaleNumber(plazo).value_or(0.0));
     if (n <= 0) {
       resultado = rt::ShortDateText(fechaDefecto);
     } else if (diasCalendario) {
@@ -174,9 +167,7 @@ Date clFunc::FecUltimoDia(Date fecha, int16_t mes, int16_t anno) {
       m = c.month;
       y = c.year;
     }
-    int32_t dia = 30;
-    if (m == 2) dia = rt::DayText(29, 2, y) ? 29 : 28;
-    else if (m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12) dia = 31;
+    const int32_t dia = m >= 1 ? daysInMonth(rt::FullYear(y), m) : 0;
     const auto ultimo = rt::DayText(dia, m, y);
     if (!ultimo) raise(errTypeMismatch);  // the text names no day (a month below 1)
     return *ultimo;
@@ -256,10 +247,9 @@ double clFunc::TimeToDouble(const String& hora, const String& separador) {
   const int64_t p = rt::InStr(hora, u":");
   if (p <= 1) return -1;
   String hh = rt::Left(hora, p - 1);
-  String mm = rt::Mid(hora, p + 1);
+  const String mm = rt::Mid(hora, p + 1);
   if (hh.empty() || !rt::IsNumeric(hh)) hh = u"0";
-  if (mm.empty() || !rt::IsNumeric(mm)) mm = u"0";
-  const double x = rt::LocaleNumber(mm);
+  const double x = rt::ParseLocaleNumber(mm).value_or(0.0);
   if (x < 0 || x >= 60) return -1;
   const double centesimas = rt::RoundHalfEven(x / 60 * 100);
   return rt::LocaleNumber(hh + separador + rt::FormatNumber(centesimas, u"00"));

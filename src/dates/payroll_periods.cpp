@@ -4,7 +4,6 @@
 #include "brelmix/Clock.hpp"
 #include "brelmix/Error.hpp"
 #include "brelmix/clFunc.hpp"
-#include "frame/clFuncState.hpp"
 #include "frame/handlers.hpp"
 #include "runtime/calendar.hpp"
 #include "runtime/date_format.hpp"
@@ -22,7 +21,7 @@ int32_t digitsOf(StringView part) {
   if (t.empty()) raise(errTypeMismatch);
   int32_t n = 0;
   for (char16_t c : t) {
-    if (c < u'0' || c > u'9') raise(errTypeMismatch);
+    if (!rt::IsDigit(c)) raise(errTypeMismatch);
     n = n * 10 + (c - u'0');
   }
   return n;

@@ -1,7 +1,6 @@
 // clFunc: value coercion — texts, Booleans and numbers with the library's own defaults.
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clFunc.hpp"
-#include "frame/clFuncState.hpp"
 #include "frame/handlers.hpp"
 #include "runtime/rounding.hpp"
 #include "runtime/text_rules.hpp"
@@ -10,7 +9,6 @@ namespace brelmix {
 
 namespace {
 constexpr char16_t kMissing[] = u"??";  // the library's marker for a missing text
-constexpr double kLongCeiling = 2147000000.0;
 }  // namespace
 
 String clFunc::NullToDeft(const String& valor) { return rt::IsBlank(valor) ? String(kMissing) : valor; }
@@ -42,14 +40,14 @@ double clFunc::ValueToDouble(const String& valor, const String& separador) {
   return detail::silent(0.0, [&] {
     String simbolo = SimboloDecSistema();
     String texto = valor.size() > 1 && !separador.empty() ? rt::Replace(valor, separador, simbolo) : valor;
-    return rt::IsNumeric(texto) ? rt::LocaleNumber(texto) : 0.0;
+    return rt::ParseLocaleNumber(texto).value_or(0.0);
   });
 }
 
 int32_t clFunc::ValueToLong(const String& valor) {
   return detail::silent(int32_t{0}, [&] {
     double numero = rt::IsBlank(valor) ? 0.0 : rt::LocaleNumber(valor);
-    return numero <= kLongCeiling ? rt::ToLong(numero) : int32_t{0};
+    return numero <= rt::kLongCeiling ? rt::ToLong(numero) : int32_t{0};
   });
 }
 

@@ -1,10 +1,10 @@
 #include "frame/handlers.hpp"
 
 #include <new>
-#include <string>
 
 #include "brelmix/MessageBox.hpp"
 #include "frame/MsgErrorModulo.hpp"
+#include "runtime/number_format.hpp"
 
 namespace brelmix::detail {
 
@@ -15,8 +15,6 @@ Error currentFailure() {
     return e;
   } catch (const std::bad_alloc&) {
     return Error(errOutOfMemory);
-  } catch (const std::exception&) {
-    return Error(errInvalidCall);
   } catch (...) {
     return Error(errInvalidCall);
   }
@@ -31,9 +29,7 @@ void showOwnBox(StringView texto) {
   Error e = currentFailure();
   String prompt(texto);
   prompt += e.description();
-  String title = u"No.";
-  title += fromUtf8(std::to_string(e.number()));
-  MsgBox(prompt, vbCritical, title);
+  MsgBox(prompt, vbCritical, u"No." + rt::IntegerToText(e.number()));
 }
 
 bool runSteps(StringView etiqueta, int32_t botones, std::initializer_list<std::function<void()>> pasos) {

@@ -2,7 +2,6 @@
 // The error handlers members use: report and return a default, clear silently, or run a
 // member as steps under the retry/skip protocol.
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <utility>

@@ -14,8 +14,6 @@ namespace brelmix {
 
 namespace {
 
-constexpr double kLongCeiling = 2147000000.0;
-
 // Position (1-based) of the first "." in an amount text, else of the first ",", else 0.
 int64_t separatorPosition(StringView valor) {
   int64_t p = rt::InStr(valor, u".");
@@ -88,7 +86,7 @@ double clFunc::ConvertToNumber(const String& valor, const String& separador) {
         if (c == separador.front()) kept += c;
       }
     }
-    return !kept.empty() && rt::IsNumeric(kept) ? rt::LocaleNumber(kept) : 0.0;
+    return rt::ParseLocaleNumber(kept).value_or(0.0);
   });
 }
 
@@ -120,10 +118,10 @@ String clFunc::FunDecimales() const { return state_->amount.funDecimales; }
 int32_t clFunc::NumeroSinLetras(const String& valor) {
   return detail::silent(int32_t{0}, [&] {
     if (rt::IsBlank(valor)) return int32_t{0};
-    if (ValorEsNumerico(valor) && rt::Val(valor) <= kLongCeiling) return rt::ToLong(rt::LocaleNumber(valor));
+    if (ValorEsNumerico(valor) && rt::Val(valor) <= rt::kLongCeiling) return rt::ToLong(rt::LocaleNumber(valor));
     String digits = digitsOnly(rt::Trim(valor));
     if (digits.empty()) return int32_t{0};
-    if (rt::IsNumeric(digits) && rt::Val(digits) <= kLongCeiling) return rt::ToLong(rt::LocaleNumber(digits));
+    if (rt::IsNumeric(digits) && rt::Val(digits) <= rt::kLongCeiling) return rt::ToLong(rt::LocaleNumber(digits));
     return int32_t{0};
   });
 }

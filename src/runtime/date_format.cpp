@@ -8,6 +8,7 @@
 #include "brelmix/RegionalSettings.hpp"
 #include "runtime/date_text.hpp"
 #include "runtime/number_format.hpp"
+#include "runtime/text_rules.hpp"
 
 namespace brelmix::rt {
 
@@ -19,8 +20,6 @@ constexpr std::array<const char16_t*, 7> kDayNames = {u"domingo", u"lunes",   u"
                                                       u"jueves",  u"viernes", u"sábado"};
 constexpr std::array<const char16_t*, 7> kDayAbbrevs = {u"dom", u"lun", u"mar", u"mié",
                                                         u"jue", u"vie", u"sáb"};
-
-char16_t lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
 
 void number(String& out, int64_t value, int minDigits) {
   AppendDigits(out, static_cast<uint64_t>(value), minDigits);
@@ -182,9 +181,9 @@ String FormatDate(Date d, StringView mask, WeekStart start) {
       ++i;
       continue;
     }
-    const char16_t letter = lower(c);
+    const char16_t letter = LowerChar(c);
     size_t n = 1;
-    while (i + n < mask.size() && lower(mask[i + n]) == letter) ++n;
+    while (i + n < mask.size() && LowerChar(mask[i + n]) == letter) ++n;
     if (size_t used = w.run(letter, n, out)) {
       i += used;
       continue;

@@ -15,8 +15,9 @@
 
 #include "brelmix/Clock.hpp"
 #include "brelmix/RegionalSettings.hpp"
-#include "runtime/text_rules.hpp"
+#include "runtime/calendar.hpp"
 #include "runtime/number_format.hpp"
+#include "runtime/text_rules.hpp"
 
 namespace brelmix::rt {
 
@@ -37,10 +38,6 @@ struct Token {
   String word;       // Word: lower-cased, accents removed
 };
 
-bool isBlank(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u00A0';
-}
-bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isWordChar(char16_t c) {
   if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return true;
   return c >= 0xC0 && c != 0xD7 && c != 0xF7;  // accented Latin letters and other scripts
@@ -72,7 +69,7 @@ bool tokenize(StringView text, std::vector<Token>& tokens) {
   const size_t n = text.size();
   while (i < n) {
     bool blank = false;
-    while (i < n && isBlank(text[i])) {
+    while (i < n && IsInputBlank(text[i])) {
       blank = true;
       ++i;
     }
@@ -80,9 +77,9 @@ bool tokenize(StringView text, std::vector<Token>& tokens) {
     if (tokens.size() == kMaxTokens) return false;
     Token t{Kind::Separator, blank && !tokens.empty(), 0, 0, u'\0', {}};
     char16_t c = text[i];
-    if (isAsciiDigit(c)) {
+    if (IsDigit(c)) {
       t.kind = Kind::Number;
-      while (i < n && isAsciiDigit(text[i])) {
+      while (i < n && IsDigit(text[i])) {
         if (++t.digits > 4) return false;  // no part of a date has more than four digits
         t.value = t.value * 10 + (text[i] - u'0');
         ++i;
@@ -130,13 +127,9 @@ size_t takeMeridiem(const std::vector<Token>& t, size_t end, bool& pm) {
   return end;
 }
 
-struct Clock24 {
-  int32_t hour = 0, minute = 0, second = 0;
-};
-
 // Takes the time off the end of tokens[0, end): "h:mm", "h:mm:ss", or an hour alone when
 // a marker follows. Returns false when the end looks like a time but is not a valid one.
-bool takeTime(const std::vector<Token>& t, size_t& end, bool& found, Clock24& out) {
+bool takeTime(const std::vector<Token>& t, size_t& end, bool& found, TimeOfDay& out) {
   bool pm = false;
   size_t e = takeMeridiem(t, end, pm);
   const bool meridiem = e != end;
@@ -168,7 +161,7 @@ bool takeTime(const std::vector<Token>& t, size_t& end, bool& found, Clock24& ou
   }
   if (i > 0 && !t[i].blankBefore) return false;  // the time must stand apart from the date
   // parts[] were collected from the end: seconds last.
-  Clock24 c;
+  TimeOfDay c;
   c.hour = parts[static_cast<size_t>(count - 1)];
   if (count >= 2) c.minute = parts[static_cast<size_t>(count - 2)];
   if (count == 3) c.second = parts[0];
@@ -208,7 +201,7 @@ bool yearLike(Num n) { return n.digits >= 3; }
 // as written and must lie in 100..9999.
 bool readYear(Num n, int32_t& year) {
   if (n.digits <= 2) {
-    year = n.value < 30 ? 2000 + n.value : 1900 + n.value;
+    year = FullYear(n.value);
     return true;
   }
   year = n.value;
@@ -221,14 +214,10 @@ bool validDay(int32_t year, int32_t month, int32_t day) {
   return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
-struct Ymd {
-  int32_t year = 0, month = 0, day = 0;
-};
-
 // Day and month both given as numbers: the regional order decides, and when that names
 // no month (a month above 12) but the other reading does, the other reading is taken, as
 // the classic runtime does ("31/12/2024" with month-first settings is 31 December).
-bool settleDayMonth(int32_t first, int32_t second, bool dayFirst, int32_t year, Ymd& out) {
+bool settleDayMonth(int32_t first, int32_t second, bool dayFirst, int32_t year, CivilDate& out) {
   int32_t day = dayFirst ? first : second;
   int32_t month = dayFirst ? second : first;
   if (month > 12 && day <= 12) std::swap(day, month);
@@ -237,7 +226,7 @@ bool settleDayMonth(int32_t first, int32_t second, bool dayFirst, int32_t year, 
   return true;
 }
 
-bool resolveNumbers(const std::vector<Num>& n, Ymd& out) {
+bool resolveNumbers(const std::vector<Num>& n, CivilDate& out) {
   const DateOrder order = platform::regional().dateOrder;
   const bool dayFirst = order == DateOrder::DayMonthYear;
   if (n.size() == 2) {
@@ -268,7 +257,7 @@ bool resolveNumbers(const std::vector<Num>& n, Ymd& out) {
   return settleDayMonth(a.value, b.value, dayBeforeMonth, year, out);
 }
 
-bool resolveWithMonthName(int32_t month, const std::vector<Num>& n, Ymd& out) {
+bool resolveWithMonthName(int32_t month, const std::vector<Num>& n, CivilDate& out) {
   int32_t year = 0, day = 1;
   if (n.size() == 1) {
     if (yearLike(n[0])) {  // "marzo 2024": its first day
@@ -296,7 +285,7 @@ bool resolveWithMonthName(int32_t month, const std::vector<Num>& n, Ymd& out) {
 
 // The date part: items (numbers and at most one month word) apart by blanks, one of the
 // separators / - . and, in Spanish texts, the word "de" ("15 de marzo de 2024").
-bool readDate(const std::vector<Token>& t, size_t end, Ymd& out) {
+bool readDate(const std::vector<Token>& t, size_t end, CivilDate& out) {
   std::vector<Num> numbers;
   int32_t month = 0;
   size_t i = 0;
@@ -347,14 +336,14 @@ std::optional<Date> ParseDateText(StringView text) {
 
   size_t end = tokens.size();
   bool hasTime = false;
-  Clock24 time;
+  TimeOfDay time;
   if (!takeTime(tokens, end, hasTime, time)) return std::nullopt;
 
   if (end == 0) {
     if (!hasTime) return std::nullopt;
     return Date::fromTime(time.hour, time.minute, time.second);
   }
-  Ymd ymd;
+  CivilDate ymd;
   if (!readDate(tokens, end, ymd)) return std::nullopt;
   // Every part has been checked, so the date lies inside the supported range.
   return Date::fromParts(ymd.year, ymd.month, ymd.day, time.hour, time.minute, time.second);

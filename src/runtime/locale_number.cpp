@@ -89,14 +89,9 @@ class DecimalCollector {
   bool any_ = false;
 };
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isExponentMark(char16_t c) { return c == u'E' || c == u'e' || c == u'D' || c == u'd'; }
 // Blanks the leading-number value skips wherever they stand.
 bool isValBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
-// Blanks allowed around a locale number.
-bool isLocaleBlank(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u00A0';
-}
 
 int radixDigit(char16_t c, int radix) {
   int d;
@@ -171,10 +166,10 @@ Scanned scanLeadingNumber(StringView s) {
     ++i;
   }
   DecimalCollector digits;
-  for (skip(); i < n && isDigit(s[i]); skip()) digits.integerDigit(s[i++]);
+  for (skip(); i < n && IsDigit(s[i]); skip()) digits.integerDigit(s[i++]);
   if (i < n && s[i] == u'.') {
     ++i;
-    for (skip(); i < n && isDigit(s[i]); skip()) digits.fractionDigit(s[i++]);
+    for (skip(); i < n && IsDigit(s[i]); skip()) digits.fractionDigit(s[i++]);
   }
   if (!digits.anyDigit()) return {Scan::Ok, 0.0};
   if (i < n && isExponentMark(s[i])) {
@@ -184,7 +179,7 @@ Scanned scanLeadingNumber(StringView s) {
       if (s[i] == u'-') digits.negativeExponent();
       ++i;
     }
-    for (skip(); i < n && isDigit(s[i]); skip()) digits.exponentDigit(s[i++]);
+    for (skip(); i < n && IsDigit(s[i]); skip()) digits.exponentDigit(s[i++]);
   }
   return signedResult(digits.value(), negative);
 }
@@ -211,7 +206,7 @@ Scanned scanLocaleNumber(StringView s) {
   const size_t n = s.size();
   size_t i = 0;
   auto skipBlanks = [&] {
-    while (i < n && isLocaleBlank(s[i])) ++i;
+    while (i < n && IsInputBlank(s[i])) ++i;
   };
   auto atCurrency = [&] { return !currency.empty() && s.substr(i, currency.size()) == currency; };
 
@@ -248,12 +243,12 @@ Scanned scanLocaleNumber(StringView s) {
   DecimalCollector digits;
   for (; i < n; ++i) {
     char16_t c = s[i];
-    if (isDigit(c)) digits.integerDigit(c);
+    if (IsDigit(c)) digits.integerDigit(c);
     else if (c != decimal && digits.anyDigit() && isGrouping(c)) continue;
     else break;
   }
   if (i < n && s[i] == decimal) {
-    for (++i; i < n && isDigit(s[i]); ++i) digits.fractionDigit(s[i]);
+    for (++i; i < n && IsDigit(s[i]); ++i) digits.fractionDigit(s[i]);
   }
   if (!digits.anyDigit()) return {};
   if (i < n && isExponentMark(s[i])) {
@@ -262,9 +257,9 @@ Scanned scanLocaleNumber(StringView s) {
     size_t j = i + 1;
     bool negativeExponent = false;
     if (j < n && (s[j] == u'+' || s[j] == u'-')) negativeExponent = s[j++] == u'-';
-    if (j < n && isDigit(s[j])) {
+    if (j < n && IsDigit(s[j])) {
       if (negativeExponent) digits.negativeExponent();
-      for (; j < n && isDigit(s[j]); ++j) digits.exponentDigit(s[j]);
+      for (; j < n && IsDigit(s[j]); ++j) digits.exponentDigit(s[j]);
       i = j;
     }
   }

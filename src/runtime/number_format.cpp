@@ -158,12 +158,7 @@ Rounded roundFor(const Layout& l, double magnitude) {
 void appendExponent(String& out, const Layout& l, int exp10) {
   if (exp10 < 0) out.push_back(u'-');
   else if (l.expPlus) out.push_back(u'+');
-  char buf[8];
-  int n = 0;
-  for (unsigned v = static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10); v > 0 || n == 0; v /= 10)
-    buf[n++] = static_cast<char>('0' + v % 10);
-  for (int k = std::max(l.expZeros, 1); k > n; --k) out.push_back(u'0');
-  while (n > 0) out.push_back(static_cast<char16_t>(buf[--n]));
+  AppendDigits(out, static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10), std::max(l.expZeros, 1));
 }
 
 void emitSection(String& out, StringView mask, Range sec, const Layout& l, const Rounded& num, bool minus) {
@@ -292,9 +287,7 @@ String DoubleToText(double value) {
     }
     out.push_back(u'E');
     out.push_back(exp10 < 0 ? u'-' : u'+');
-    const unsigned a = static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10);
-    if (a < 10) out.push_back(u'0');
-    AppendDigits(out, a);
+    AppendDigits(out, static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10), 2);
   } else if (e <= 0) {
     out.push_back(u'0');
     out.push_back(decimal);

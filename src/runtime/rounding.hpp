@@ -17,6 +17,9 @@ double RoundHalfAway(double value);
 // Real to Integer / Long, halves to even; out of range (or NaN) is failure 6.
 int16_t ToInteger(double value);
 int32_t ToLong(double value);
+// The largest number the members that read a text as a Long accept: a round ceiling
+// below the Long maximum (2147483647); a larger number gives their default instead.
+inline constexpr double kLongCeiling = 2147000000.0;
 
 // A finite number as decimal digits: value = ±0.d1d2d3... × 10^exponent, digits without
 // leading or trailing zeros ("" for zero).

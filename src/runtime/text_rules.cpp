@@ -1,5 +1,5 @@
-// Trimming, blank test, locale casing and the classic string helpers. The number readers
-// (leading-number value, locale numbers) are in locale_number.cpp.
+// Trimming, blank test, locale casing, the Boolean words and the classic string helpers.
+// The number readers (leading-number value, locale numbers) are in locale_number.cpp.
 #include "runtime/text_rules.hpp"
 
 #include <algorithm>
@@ -171,6 +171,11 @@ String Replace(StringView s, StringView what, StringView with) {
   return out;
 }
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+std::optional<bool> BooleanWord(StringView s) {
+  const String t = UCase(Trim(s));
+  if (t == u"TRUE" || t == u"VERDADERO") return true;
+  if (t == u"FALSE" || t == u"FALSO") return false;
+  return std::nullopt;
+}
 
 }  // namespace brelmix::rt

@@ -14,6 +14,11 @@ String LTrim(StringView s);
 String RTrim(StringView s);
 // Empty after trimming.
 bool IsBlank(StringView s);
+// The blanks a typed number or date may hold around its parts: space, tab, carriage return,
+// line feed and the no-break space.
+constexpr bool IsInputBlank(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u00A0';
+}
 
 // Upper- and lower-casing by the locale: accented Latin, Greek and Cyrillic letters too.
 String UCase(StringView s);
@@ -45,6 +50,12 @@ String Mid(StringView s, int64_t start, int64_t length = -1);  // start < 1 is f
 // Position (1-based) of what in s from start, 0 when absent; case-sensitive.
 int64_t InStr(StringView s, StringView what, int64_t start = 1);
 String Replace(StringView s, StringView what, StringView with);
-bool IsDigit(char16_t c);
+// The ASCII digits 0-9 (inline: the number readers test every character with it).
+constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The Boolean words a text may hold, in the runtime's English and in Spanish: "True" /
+// "Verdadero" and "False" / "Falso", in any case, blanks around them allowed; nullopt for
+// any other text.
+std::optional<bool> BooleanWord(StringView s);
 
 }  // namespace brelmix::rt

@@ -3,8 +3,6 @@
 // to even; texts are read by the regional settings.
 #include "brelmix/Value.hpp"
 
-#include <optional>
-
 #include "brelmix/Error.hpp"
 #include "runtime/date_text.hpp"
 #include "runtime/number_format.hpp"
@@ -30,14 +28,6 @@ double numberOf(const Value& v) {
     case ValueKind::Object: break;
   }
   raise(errTypeMismatch);
-}
-
-// The Boolean words a text may hold, in the runtime's English and in Spanish.
-std::optional<bool> booleanWord(StringView s) {
-  String t = rt::UCase(rt::Trim(s));
-  if (t == u"TRUE" || t == u"VERDADERO") return true;
-  if (t == u"FALSE" || t == u"FALSO") return false;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -82,7 +72,7 @@ bool CBool(const Value& v) {
     case ValueKind::Currency: return v.get<Currency>()->raw() != 0;
     case ValueKind::String: {
       const String& s = *v.get<String>();
-      if (auto b = booleanWord(s)) return *b;
+      if (auto b = rt::BooleanWord(s)) return *b;
       return rt::LocaleNumber(s) != 0.0;
     }
     default: return numberOf(v) != 0.0;
