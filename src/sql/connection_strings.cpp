@@ -45,8 +45,10 @@ String clFunc::CnnxString(const String& servidor, const String& baseDatos, const
     q = sqlServer(servidor, baseDatos, usuario, clave, autenticacion, libreriaRed, estiloLogin, encriptar);
     return q;
   }
-  String carpeta = servidor;
-  if (rt::Right(rt::Trim(carpeta), 1) != u"\\") carpeta = rt::Trim(carpeta) + u"\\";
+  // A folder already ending with "\" (blanks after it aside) is kept as given; any other is
+  // trimmed and given one.
+  const String ruta = rt::Trim(servidor);
+  const String carpeta = ruta.ends_with(u'\\') ? servidor : ruta + u"\\";
   state_->fileRuta = carpeta;
   String archivo = baseDatos;
   if (rt::UCase(rt::Right(archivo, 4)) != u".MDB") archivo += u".mdb";

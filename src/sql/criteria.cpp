@@ -10,12 +10,23 @@ namespace brelmix {
 
 namespace {
 
-bool contains(StringView s, StringView what) { return s.find(what) != StringView::npos; }
-
-bool startsWith(StringView s, StringView prefix) { return s.substr(0, prefix.size()) == prefix; }
-
 // "{" + table + "." + field + "}", the field of a report formula.
 String formulaField(const String& tabla, const String& campo) { return u"{" + tabla + u"." + campo + u"}"; }
+
+// The range condition of a statement and of a report formula, which differ only in their
+// words and wildcards: with both bounds campo + entre + desde + y + hasta; with one of them
+// qryLIKE (when wildcards are allowed and it holds "*") or an equality; with neither "".
+// Bounds are quoted as typed texts.
+String rangeCondition(clFunc& f, const String& campo, const String& desde, const String& hasta,
+                      bool permitirComodin, StringView entre, StringView y, bool comodinJet) {
+  const bool hayDesde = !rt::IsBlank(desde);
+  const bool hayHasta = !rt::IsBlank(hasta);
+  if (hayDesde && hayHasta) return campo + String(entre) + sql::QuotedText(desde) + String(y) + sql::QuotedText(hasta);
+  if (!hayDesde && !hayHasta) return String();
+  const String& cota = hayDesde ? desde : hasta;
+  if (permitirComodin && cota.find(u'*') != String::npos) return f.qryLIKE(campo, sql::QuotedText(cota), comodinJet);
+  return campo + u"=" + sql::QuotedText(cota);
+}
 
 }  // namespace
 
@@ -52,7 +63,7 @@ void clFunc::QryJoinWhere(const String& condicion, const String& conector) {
   auto& where = state_->query.funWhere;
   const String t = rt::Trim(condicion);
   const String mayus = rt::UCase(t);
-  if (startsWith(mayus, u"AND ") || startsWith(mayus, u"OR ")) {
+  if (mayus.starts_with(u"AND ") || mayus.starts_with(u"OR ")) {
     if (!rt::IsBlank(where))
       where += u" " + condicion;
     else
@@ -69,8 +80,8 @@ String clFunc::ConfigWhere(const String& condicion, const String& accion) {
     String c = rt::Trim(condicion);
     const String a = rt::Trim(accion);
     const String mayus = rt::UCase(c);
-    const bool where = startsWith(mayus, u"WHERE ");
-    const bool and_ = startsWith(mayus, u"AND ");
+    const bool where = mayus.starts_with(u"WHERE ");
+    const bool and_ = mayus.starts_with(u"AND ");
     if (a == u"-WHERE") {
       if (where) c.erase(0, 6);
     } else if (a == u"-AND") {
@@ -117,37 +128,14 @@ String clFunc::QrySetComodin(const String& texto) {
 String clFunc::qryCritRango(const String& campo, const String& desde, const String& hasta, const String& /*sinUso*/,
                             bool permitirComodin) {
   auto& q = state_->query.funQuery;
-  q.clear();
-  const bool hayDesde = !rt::IsBlank(desde);
-  const bool hayHasta = !rt::IsBlank(hasta);
-  if (hayDesde && hayHasta) {
-    q = campo + u" BETWEEN " + sql::QuotedText(desde) + u" AND " + sql::QuotedText(hasta);
-  } else if (hayDesde || hayHasta) {
-    const String& cota = hayDesde ? desde : hasta;
-    if (permitirComodin && contains(cota, u"*"))
-      q = qryLIKE(campo, sql::QuotedText(cota), false);
-    else
-      q = campo + u"=" + sql::QuotedText(cota);
-  }
+  q = rangeCondition(*this, campo, desde, hasta, permitirComodin, u" BETWEEN ", u" AND ", false);
   return q;
 }
 
 String clFunc::CrFormulaRango(const String& tabla, const String& campo, const String& desde, const String& hasta,
                               bool permitirComodin) {
   auto& q = state_->query.funQuery;
-  q.clear();
-  const String f = formulaField(tabla, campo);
-  const bool hayDesde = !rt::IsBlank(desde);
-  const bool hayHasta = !rt::IsBlank(hasta);
-  if (hayDesde && hayHasta) {
-    q = f + u" IN " + sql::QuotedText(desde) + u" TO " + sql::QuotedText(hasta);
-  } else if (hayDesde || hayHasta) {
-    const String& cota = hayDesde ? desde : hasta;
-    if (permitirComodin && contains(cota, u"*"))
-      q = qryLIKE(f, sql::QuotedText(cota), true);
-    else
-      q = f + u"=" + sql::QuotedText(cota);
-  }
+  q = rangeCondition(*this, formulaField(tabla, campo), desde, hasta, permitirComodin, u" IN ", u" TO ", true);
   return q;
 }
 

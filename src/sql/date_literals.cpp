@@ -172,7 +172,7 @@ void clFunc::qryAddDateYMD(const String& campo, const String& fecha, bool reinic
   if (rt::IsBlank(fecha)) return;
   const std::optional<Date> d = rt::ParseDateText(rt::Trim(fecha));
   if (!d) return;
-  if (!rt::Trim(where).empty()) where += u" AND ";
+  if (!rt::IsBlank(where)) where += u" AND ";
   where += qryDateYMD(campo, *d);
 }
 

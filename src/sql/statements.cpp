@@ -6,7 +6,6 @@
 #include "runtime/number_format.hpp"
 #include "runtime/text_rules.hpp"
 #include "sql/jet_in_clause.hpp"
-#include "sql/literals.hpp"
 
 namespace brelmix {
 
@@ -106,9 +105,6 @@ String clFunc::qryCampoIIF(const String& expresion, const String& prueba, const 
   return u"IIF(" + expresion + prueba + u"," + siVerdadero + u"," + siFalso + u")";
 }
 
-String clFunc::qryApostrofe(const String& texto) {
-  if (rt::InStr(texto, u"'") == 0) return texto;
-  return rt::Replace(texto, u"'", u"''");
-}
+String clFunc::qryApostrofe(const String& texto) { return rt::Replace(texto, u"'", u"''"); }
 
 }  // namespace brelmix
