@@ -18,7 +18,7 @@ namespace {
 
 struct Registry {
   std::vector<std::unique_ptr<ClassInfo>> classes;
-  std::vector<std::vector<std::function<void(ClassInfo&)>>> fills;  // per class
+  std::vector<std::pair<ClassInfo*, std::function<void(ClassInfo&)>>> fills;  // in registration order
   std::unordered_map<std::type_index, ClassInfo*> byType;
   std::unordered_map<String, ClassInfo*> byProgKey;
   std::once_flag built;
@@ -35,10 +35,8 @@ Registry& registry() {
 Registry& ready() {
   Registry& r = registry();
   std::call_once(r.built, [&r] {
-    for (size_t i = 0; i < r.classes.size(); ++i) {
-      for (auto& fill : r.fills[i]) fill(*r.classes[i]);
-      r.classes[i]->buildIndex();
-    }
+    for (auto& [info, fill] : r.fills) fill(*info);
+    for (auto& info : r.classes) info->buildIndex();
     r.fills.clear();
   });
   return r;
@@ -66,13 +64,11 @@ void registerClass(std::type_index type, StringView progId, std::shared_ptr<Obje
     r.byProgKey.emplace(info->progKey, info);
     r.byType.emplace(type, info);
     r.classes.push_back(std::move(owned));
-    r.fills.emplace_back();
   } else {
     info = found->second;
     if (info->progKey != upperName(progId)) throw std::logic_error("one class under two identifiers");
   }
-  for (size_t i = 0; i < r.classes.size(); ++i)
-    if (r.classes[i].get() == info) r.fills[i].push_back(std::move(fill));
+  r.fills.emplace_back(info, std::move(fill));
 }
 
 }  // namespace detail
