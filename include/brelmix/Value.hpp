@@ -2,6 +2,7 @@
 // Value: the dynamic value that crosses most interfaces, with the classic conversions.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <variant>
 
 #include "brelmix/Currency.hpp"

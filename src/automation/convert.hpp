@@ -6,10 +6,8 @@
 // leaves in them is written back into the caller's argument.
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "brelmix/Automation.hpp"
 #include "brelmix/Currency.hpp"

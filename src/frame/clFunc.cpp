@@ -14,7 +14,7 @@ namespace {
 // with dates typed without a time of day.
 Date today() { return platform::clock().now().dateOnly(); }
 
-// The reset that runs when a clFunc is created, in its documented order.
+// The reset that runs when a clFunc is created.
 void reset(detail::clFuncState& s) {
   s.query.funQuery.clear();
   s.query.funUpdate.clear();

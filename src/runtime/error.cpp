@@ -1,5 +1,8 @@
 #include "brelmix/Error.hpp"
 
+#include <string>
+#include <utility>
+
 namespace brelmix {
 
 String classicDescription(int32_t number) {
