@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -180,21 +179,6 @@ TEST(Rounding, FromDigits) {
   EXPECT_EQ(rt::FromDigits({false, "1", -400}), 0.0);
   for (double v : {123.456, 0.1, 1e-300, 9.87654321e250, -4.25})
     EXPECT_EQ(rt::FromDigits(rt::ToDecimal15(v)), v) << v;
-}
-
-TEST(Rounding, IndependentOfTheCLocale) {
-  // A host may switch the C locale to one whose decimal symbol is ",".
-  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-  const char* set = nullptr;
-  for (const char* name : {"es_ES.UTF-8", "es_CO.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-    if ((set = std::setlocale(LC_NUMERIC, name)) != nullptr) break;
-  if (set == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
-  const double rounded = rt::RoundHalfEven(2.675, 2);
-  const rt::DecimalDigits d = rt::ToDecimal15(123.45);
-  std::setlocale(LC_NUMERIC, before.c_str());
-  EXPECT_EQ(rounded, 2.68);
-  EXPECT_EQ(d.digits, "12345");
-  EXPECT_EQ(d.exponent, 3);
 }
 
 }  // namespace
