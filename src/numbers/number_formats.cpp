@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "brelmix/MessageBox.hpp"
+#include "brelmix/RegionalSettings.hpp"
 #include "brelmix/clFunc.hpp"
 #include "frame/clFuncState.hpp"
 #include "frame/handlers.hpp"
@@ -126,32 +127,43 @@ int32_t clFunc::NumeroSinLetras(const String& valor) {
   });
 }
 
-// Cutting the locale text of an amount after nDec decimals is the same as truncating its
-// exact value toward zero, which needs no trip through text and back.
-Currency clFunc::TruncarDec(Currency valor, int16_t nDec) {
-  if (nDec >= 4) return valor;
-  int64_t unit = 1;
-  for (int i = nDec > 0 ? nDec : 0; i < 4; ++i) unit *= 10;
-  return Currency::fromRaw(valor.raw() - valor.raw() % unit);
-}
-
 namespace {
 
-// The cut is made on the number's plain decimal form (its 15 significant digits). Numbers
+// The locale text of an amount is cut at its first "." or ","; under a decimal symbol
+// that is neither, the text holds no separator and reads back whole.
+bool localeTextIsCut() {
+  const char16_t decimal = platform::regional().decimalSymbol;
+  return decimal == u'.' || decimal == u',';
+}
+
+// The cut is made on the number's plain decimal form (its 15 significant digits), and the
+// result is that form read back, also when nothing is cut (0.1 + 0.2 gives 0.3). Numbers
 // whose plain text is in exponent form are cut on their digits too, instead of on the
 // characters of "1.5E-05".
 double truncatedDigits(double valor, int16_t nDec) {
   if (!std::isfinite(valor)) return valor;
   rt::DecimalDigits d = rt::ToDecimal15(valor);
-  long keep = static_cast<long>(d.exponent) + (nDec > 0 ? nDec : 0);
-  if (keep >= static_cast<long>(d.digits.size())) return valor;
-  if (keep <= 0) return 0.0;
-  d.digits.resize(static_cast<size_t>(keep));
+  if (localeTextIsCut()) {
+    long keep = static_cast<long>(d.exponent) + (nDec > 0 ? nDec : 0);
+    if (keep <= 0 && !d.digits.empty()) return 0.0;
+    if (keep < static_cast<long>(d.digits.size())) d.digits.resize(static_cast<size_t>(keep));
+  }
   double r = rt::FromDigits(d);
+  // The text of the largest Doubles reads back beyond the range: a failure, valor stays.
+  if (!std::isfinite(r)) return valor;
   return r == 0.0 ? 0.0 : r;
 }
 
 }  // namespace
+
+// Cutting the locale text of an amount after nDec decimals is the same as truncating its
+// exact value toward zero, which needs no trip through text and back.
+Currency clFunc::TruncarDec(Currency valor, int16_t nDec) {
+  if (nDec >= 4 || !localeTextIsCut()) return valor;
+  int64_t unit = 1;
+  for (int i = nDec > 0 ? nDec : 0; i < 4; ++i) unit *= 10;
+  return Currency::fromRaw(valor.raw() - valor.raw() % unit);
+}
 
 double clFunc::TruncarDecDbl(double valor, int16_t nDec) {
   return detail::silent(valor, [&] { return truncatedDigits(valor, nDec); });

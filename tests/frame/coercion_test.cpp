@@ -67,6 +67,8 @@ TEST_F(CoercionTest, ValueToDoubleReadsAKnownSeparatorUnderEitherLocale) {
       {true, u"1,5", u",", 1.5},    {false, u"1,5", u",", 1.5},  {false, u"1.5", u".", 1.5},
       {false, u"2", u",", 2},       {false, u" 3 ", u"", 3},      {true, u"1E400", u".", 0},
       {false, u"-12.25", u".", -12.25},
+      {true, u"5", u"5", 5},  // a one-character text is not touched
+      {false, u"5", u"5", 5},
   };
   for (const auto& c : cases) {
     c.comma ? useCommaLocale() : usePointLocale();

@@ -95,6 +95,8 @@ TEST_F(ToolIniTest, ClFuncTakesItsCodesFromTheHostAtCreation) {
   auto host = installRecorder();
   clFunc f;
   EXPECT_EQ(mdTool().gNomModulo, u"Functions Library");
+  EXPECT_EQ(f.FecMotorDb(), 2);
+  EXPECT_EQ(f.FecFmtSql(), 3);
   EXPECT_EQ(f.FunQuery(), u"");
   EXPECT_EQ(f.FunSeparador(), u".");
   EXPECT_EQ(f.FunValor(), u"");

@@ -156,6 +156,28 @@ TEST_F(NumberFormatsTest, TruncationCutsWithoutRounding) {
   EXPECT_TRUE(std::isnan(f.TruncarDecDbl(NAN, 2)));
 }
 
+// The result is the plain text (15 significant digits) read back, also when no decimal is
+// cut; under a decimal symbol that is neither "." nor "," that text holds no separator
+// and nothing is cut.
+TEST_F(NumberFormatsTest, TruncationReadsThePlainTextBack) {
+  struct Case {
+    double in;
+    int16_t nDec;
+    double expected;
+  } cases[] = {{0.1 + 0.2, 2, 0.3}, {2.0 / 3.0, 20, 0.666666666666667}, {2.0 / 3.0, 2, 0.66}};
+  for (bool comma : {false, true}) {
+    comma ? useCommaLocale() : usePointLocale();
+    for (const auto& c : cases)
+      EXPECT_EQ(f.TruncarDecDbl(c.in, c.nDec), c.expected) << c.in << " " << c.nDec << (comma ? " comma" : "");
+  }
+  RegionalSettings other = RegionalSettings::pointLocale();
+  other.decimalSymbol = u'·';
+  platform::setRegional(other);
+  EXPECT_EQ(f.TruncarDec(Currency::fromRaw(123456), 2), Currency::fromRaw(123456));
+  EXPECT_EQ(f.TruncarDecDbl(12.3456, 2), 12.3456);
+  EXPECT_EQ(f.TruncarDecDbl(0.1 + 0.2, 2), 0.3);
+}
+
 }  // namespace
 }  // namespace brelmix::test
 
