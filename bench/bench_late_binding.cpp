@@ -31,17 +31,19 @@ void DirectCall(benchmark::State& state) {
 }
 BENCHMARK(DirectCall);
 
-// The arguments built as Values from the same literals, as a host builds them per call.
-void LateBoundCall(benchmark::State& state) {
+// The arguments built as Values from the same literals, as a host builds them per call;
+// the member named as registered, and in another case, as hosts may write it.
+void LateBoundCall(benchmark::State& state, const char16_t* member) {
   Host host;
   Object& f = *host.f;
   for (auto _ : state) {
     Value args[] = {Value(u"1.234,56"), Value(u",")};
-    Value r = f.Invoke(u"ReemplazaSepDec", CallKind::Method, args);
+    Value r = f.Invoke(member, CallKind::Method, args);
     benchmark::DoNotOptimize(r);
   }
 }
-BENCHMARK(LateBoundCall);
+BENCHMARK_CAPTURE(LateBoundCall, SameCase, u"ReemplazaSepDec");
+BENCHMARK_CAPTURE(LateBoundCall, OtherCase, u"reemplazasepdec");
 
 // The same Values reused: the cost of finding the member and reaching it alone.
 void LateBoundCallPreparedArguments(benchmark::State& state) {
@@ -54,17 +56,5 @@ void LateBoundCallPreparedArguments(benchmark::State& state) {
   }
 }
 BENCHMARK(LateBoundCallPreparedArguments);
-
-// The member named in another case, as hosts may write it.
-void LateBoundCallOtherCase(benchmark::State& state) {
-  Host host;
-  Object& f = *host.f;
-  for (auto _ : state) {
-    Value args[] = {Value(u"1.234,56"), Value(u",")};
-    Value r = f.Invoke(u"reemplazasepdec", CallKind::Method, args);
-    benchmark::DoNotOptimize(r);
-  }
-}
-BENCHMARK(LateBoundCallOtherCase);
 
 }  // namespace
