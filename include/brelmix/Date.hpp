@@ -69,14 +69,4 @@ class BRELMIX_API Date {
   double serial_ = 0.0;
 };
 
-// Calendar helpers shared by every date member.
-BRELMIX_API bool isLeapYear(int32_t year);
-BRELMIX_API int32_t daysInMonth(int32_t year, int32_t month);
-// Days from 30 December 1899 to the given (valid) civil date, and back.
-BRELMIX_API int64_t daysFromCivil(int32_t year, int32_t month, int32_t day);
-BRELMIX_API CivilDate civilFromDays(int64_t days);
-// The continuous time line behind serials (days, fraction moving forward), and back.
-BRELMIX_API double linearFromSerial(double serial);
-BRELMIX_API double serialFromLinear(double linear);
-
 }  // namespace brelmix

@@ -16,19 +16,11 @@ class Object;
 // How a member is reached: called, read, assigned a value, or assigned an object.
 enum class CallKind { Method, PropertyGet, PropertyLet, PropertySet };
 
-namespace automation {
-struct ClassInfo;
-// The member table of the object's class (nullptr when its class is not registered).
-const ClassInfo* classOf(const Object& object);
-}  // namespace automation
-
 class BRELMIX_API Object {
  public:
   Object() = default;
-  // The class a copy belongs to is its own, so the member table found for the source is
-  // not carried over.
-  Object(const Object&) noexcept {}
-  Object& operator=(const Object&) noexcept { return *this; }
+  Object(const Object&) = default;
+  Object& operator=(const Object&) = default;
   virtual ~Object();
 
   // Calls the member `name` (any case). Arguments are in order; for PropertyLet and
@@ -45,11 +37,6 @@ class BRELMIX_API Object {
 
   // The class name a host sees ("clFunc"); "Object" for an object of no registered class.
   virtual String TypeName() const;
-
- private:
-  friend const automation::ClassInfo* automation::classOf(const Object& object);
-  // The member table of this object's class, found on its first late-bound call.
-  mutable const automation::ClassInfo* classInfo_ = nullptr;
 };
 
 }  // namespace brelmix

@@ -4,6 +4,7 @@
 #include "brelmix/Clock.hpp"
 #include "brelmix/Currency.hpp"
 #include "brelmix/Date.hpp"
+#include "brelmix/Dictionary.hpp"
 #include "brelmix/Error.hpp"
 #include "brelmix/Events.hpp"
 #include "brelmix/HostSettings.hpp"

@@ -231,6 +231,13 @@ class BRELMIX_API clFunc : public Object {
   // (end of query building)
 
  private:
+  // The working fields are kept in slices, one per subsystem (the date context, the query
+  // texts, the split amount, ...); a subsystem's members reach theirs as
+  // slice<detail::DateContext>(). The fields live behind the pointer, so a const member
+  // reads them through the same accessor.
+  template <class Slice>
+  Slice& slice() const;
+
   std::unique_ptr<detail::clFuncState> state_;
 };
 

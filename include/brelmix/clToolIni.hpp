@@ -1,17 +1,13 @@
 #pragma once
 // clToolIni: hands the host's parameters to the shared host settings object.
 #include <cstdint>
-#include <utility>
-#include <vector>
 
+#include "brelmix/Dictionary.hpp"
 #include "brelmix/Object.hpp"
 #include "brelmix/Value.hpp"
 #include "brelmix/export.hpp"
 
 namespace brelmix {
-
-// A key/value dictionary in insertion order, as the host builds it.
-using Diccionario = std::vector<std::pair<Value, Value>>;
 
 class BRELMIX_API clToolIni : public Object {
  public:
@@ -22,7 +18,7 @@ class BRELMIX_API clToolIni : public Object {
   clToolIni(const clToolIni&) = delete;
   clToolIni& operator=(const clToolIni&) = delete;
 
-  void Inicializar(const Diccionario& parametros, const Value& valor1 = {}, const Value& valor2 = {},
+  void Inicializar(const Dictionary::Entries& parametros, const Value& valor1 = {}, const Value& valor2 = {},
                    const Value& valor3 = {});
   void SetArryParam(int16_t a, int16_t b);
 };

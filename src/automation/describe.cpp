@@ -2,7 +2,7 @@
 // own notation, for listings and for hosts that print results.
 #include <algorithm>
 
-#include "automation/class_info.hpp"
+#include "binding/class_info.hpp"
 #include "automation/registry.hpp"
 #include "brelmix/Automation.hpp"
 

@@ -2,7 +2,9 @@
 // clToolIni.Inicializar, created as "Scripting.Dictionary".
 #include <algorithm>
 
-#include "automation/members.hpp"
+#include "automation/automation_members.hpp"
+
+#include "binding/members.hpp"
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
 
@@ -62,9 +64,7 @@ void Dictionary::RemoveAll() { entries_.clear(); }
 
 int32_t Dictionary::Count() const { return static_cast<int32_t>(entries_.size()); }
 
-namespace {
-
-void members(automation::Members<Dictionary>& m) {
+void registerDictionaryMembers(automation::Members<Dictionary>& m) {
   m.method(u"Add", &Dictionary::Add, u"Key", u"Item");
   m.property(u"Item", &Dictionary::Item, &Dictionary::Item, u"Key");
   m.method(u"Exists", &Dictionary::Exists, u"Key");
@@ -72,8 +72,5 @@ void members(automation::Members<Dictionary>& m) {
   m.method(u"RemoveAll", &Dictionary::RemoveAll);
   m.readOnly(u"Count", &Dictionary::Count);
 }
-const automation::Register<Dictionary> registration(u"Scripting.Dictionary", members);
-
-}  // namespace
 
 }  // namespace brelmix

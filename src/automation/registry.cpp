@@ -1,91 +1,78 @@
 // The class registry and creation by programmatic identifier.
 #include "automation/registry.hpp"
 
-#include <functional>
-#include <mutex>
+#include <array>
 #include <stdexcept>
-#include <string>
-#include <unordered_map>
-#include <utility>
 
-#include "automation/members.hpp"
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
 
 namespace brelmix::automation {
 
-namespace {
-
-struct Registry {
-  std::vector<std::unique_ptr<ClassInfo>> classes;
-  std::vector<std::pair<ClassInfo*, std::function<void(ClassInfo&)>>> fills;  // in registration order
-  std::unordered_map<std::type_index, ClassInfo*> byType;
-  std::unordered_map<String, ClassInfo*> byProgKey;
-  std::once_flag built;
-};
-
-// Registrations run while the program (or the shared library) starts, in any order: the
-// registry is created by the first of them.
-Registry& registry() {
-  static Registry r;
-  return r;
+void ClassTable::insert(std::unique_ptr<ClassInfo> info) {
+  info->progKey = upperName(info->progId);
+  if (byProgKey_.count(info->progKey)) throw std::logic_error("programmatic identifier registered twice");
+  if (byType_.count(info->type)) throw std::logic_error("one class under two identifiers");
+  info->buildIndex();
+  byProgKey_.emplace(info->progKey, info.get());
+  byType_.emplace(info->type, info.get());
+  classes_.push_back(std::move(info));
 }
 
-// Fills every member table once, on first use.
-Registry& ready() {
-  Registry& r = registry();
-  std::call_once(r.built, [&r] {
-    for (auto& [info, fill] : r.fills) fill(*info);
-    for (auto& info : r.classes) info->buildIndex();
-    r.fills.clear();
-  });
-  return r;
+const ClassInfo* ClassTable::byType(std::type_index type) const {
+  auto it = byType_.find(type);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+const ClassInfo* ClassTable::byProgId(StringView progId) const {
+  auto it = byProgKey_.find(upperName(progId));
+  return it == byProgKey_.end() ? nullptr : it->second;
+}
+
+ClassTable& classTable() {
+  static ClassTable table = [] {
+    ClassTable t;
+    registerLibraryClasses(t);
+    return t;
+  }();
+  return table;
+}
+
+namespace {
+
+// The class of an object found from its dynamic type, without the cache.
+const ClassInfo* lookUp(const Object& object) {
+  if (const ClassInfo* info = findClass(typeid(object))) return info;
+  // An object of a class derived from a registered one answers with that class's table.
+  for (const auto& c : allClasses())
+    if (c->isInstance(object)) return c.get();
+  return nullptr;
 }
 
 }  // namespace
 
-namespace detail {
-
-void registerClass(std::type_index type, StringView progId, std::shared_ptr<Object> (*create)(),
-                   bool (*isInstance)(const Object&), std::function<void(ClassInfo&)> fill) {
-  Registry& r = registry();
-  auto found = r.byType.find(type);
-  ClassInfo* info;
-  if (found == r.byType.end()) {
-    auto owned = std::make_unique<ClassInfo>(type);
-    info = owned.get();
-    info->progId = String(progId);
-    info->progKey = upperName(progId);
-    size_t point = progId.rfind(u'.');
-    info->name = String(point == StringView::npos ? progId : progId.substr(point + 1));
-    info->create = create;
-    info->isInstance = isInstance;
-    if (r.byProgKey.count(info->progKey)) throw std::logic_error("programmatic identifier registered twice");
-    r.byProgKey.emplace(info->progKey, info);
-    r.byType.emplace(type, info);
-    r.classes.push_back(std::move(owned));
-  } else {
-    info = found->second;
-    if (info->progKey != upperName(progId)) throw std::logic_error("one class under two identifiers");
+const ClassInfo* classOf(const Object& object) {
+  // Every late-bound call asks this: the few dynamic types a thread works with are kept
+  // by the address of their type information, so the usual answer costs a few compares.
+  struct Entry {
+    const std::type_info* type = nullptr;
+    const ClassInfo* info = nullptr;
+  };
+  thread_local std::array<Entry, 8> recent;
+  thread_local size_t next = 0;
+  thread_local size_t classesSeen = 0;
+  if (const size_t n = allClasses().size(); n != classesSeen) {  // a class was added since
+    recent = {};
+    classesSeen = n;
   }
-  r.fills.emplace_back(info, std::move(fill));
+  const std::type_info* type = &typeid(object);
+  for (const Entry& e : recent)
+    if (e.type == type) return e.info;
+  const ClassInfo* info = lookUp(object);
+  recent[next] = Entry{type, info};
+  next = (next + 1) % recent.size();
+  return info;
 }
-
-}  // namespace detail
-
-const ClassInfo* findClass(std::type_index type) {
-  Registry& r = ready();
-  auto it = r.byType.find(type);
-  return it == r.byType.end() ? nullptr : it->second;
-}
-
-const ClassInfo* findProgId(StringView progId) {
-  Registry& r = ready();
-  auto it = r.byProgKey.find(upperName(progId));
-  return it == r.byProgKey.end() ? nullptr : it->second;
-}
-
-const std::vector<std::unique_ptr<ClassInfo>>& allClasses() { return ready().classes; }
 
 }  // namespace brelmix::automation
 

@@ -9,7 +9,9 @@
 #include "brelmix/Events.hpp"
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clFunc.hpp"
+#include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
+#include "runtime/civil.hpp"
 #include "runtime/calendar.hpp"
 #include "runtime/date_text.hpp"
 #include "runtime/number_format.hpp"
@@ -20,8 +22,6 @@ namespace brelmix {
 
 namespace {
 
-constexpr int32_t kStopIcon17 = 17;  // stop icon, OK and Cancel: the label reports
-constexpr int32_t kWarning = 48;
 constexpr char16_t kValidationTitle[] = u"Mensaje de validación";
 
 // A count the hosts receive as a Long: beyond its range is failure 6. Every count here is
@@ -70,7 +70,7 @@ Date clFunc::FecSumaPeriodo(Date fecha, int16_t dias) {
       }
     }
     if (y > 9999) raise(errOverflow);
-    const int32_t u = daysInMonth(y, m);
+    const int32_t u = rt::daysInMonth(y, m);
     int32_t dia;
     if (dias == 30) dia = std::min(d, u);
     else if (d > 15) dia = std::min(d - 15, 15);
@@ -136,19 +136,19 @@ String clFunc::FecCalcVence(Date fecha, const String& plazo, Date fechaDefecto, 
       const bool diciembre = c.month == 12;
       const int32_t mes = diciembre ? 1 : c.month + 1;
       const int32_t anno = diciembre ? c.year + 1 : c.year;
-      const int32_t dia = std::min({n, int32_t{30}, daysInMonth(anno, mes)});
+      const int32_t dia = std::min({n, int32_t{30}, rt::daysInMonth(anno, mes)});
       String vence = text(dia) + (diciembre ? String(u"/01/") : u"/" + text(mes) + u"/") + text(anno);
       if (rt::DayText(dia, mes, anno)) resultado = std::move(vence);
     }
   } catch (...) {
-    detail::reportCurrent(u"Fec Calc.Vence", kStopIcon17);
+    detail::reportCurrent(u"Fec Calc.Vence", detail::kBoxReport);
   }
   return resultado;
 }
 
 // Years 0-99 read as two-digit years here, as in every date the library builds.
 Date clFunc::FecPrimerDia(Date fecha, int16_t mes, int16_t anno) {
-  return detail::reported(u"Primer Dia mes", kStopIcon17, fecha, [&] {
+  return detail::reported(u"Primer Dia mes", detail::kBoxReport, fecha, [&] {
     if (mes != -1 && anno != -1) return mes > 12 ? rt::BuildDate(anno, 12, 31) : rt::BuildDate(anno, mes, 1);
     const CivilDate c = fecha.civil();
     return Date::fromParts(c.year, c.month, 1);
@@ -156,7 +156,7 @@ Date clFunc::FecPrimerDia(Date fecha, int16_t mes, int16_t anno) {
 }
 
 Date clFunc::FecUltimoDia(Date fecha, int16_t mes, int16_t anno) {
-  return detail::reported(u"Ult Dia mes", kStopIcon17, fecha, [&] {
+  return detail::reported(u"Ult Dia mes", detail::kBoxReport, fecha, [&] {
     int32_t m;
     int32_t y;
     if (mes != -1 && anno != -1) {
@@ -167,7 +167,7 @@ Date clFunc::FecUltimoDia(Date fecha, int16_t mes, int16_t anno) {
       m = c.month;
       y = c.year;
     }
-    const int32_t dia = m >= 1 ? daysInMonth(rt::FullYear(y), m) : 0;
+    const int32_t dia = m >= 1 ? rt::daysInMonth(rt::FullYear(y), m) : 0;
     const auto ultimo = rt::DayText(dia, m, y);
     if (!ultimo) raise(errTypeMismatch);  // the text names no day (a month below 1)
     return *ultimo;
@@ -195,13 +195,13 @@ Date clFunc::FechaSemana(int16_t anno, int16_t mes, int16_t semana) {
       if (fecha.year() != year) break;
     }
   } catch (...) {
-    detail::reportCurrent(u"fecha semana", kStopIcon17);
+    detail::reportCurrent(u"fecha semana", detail::kBoxReport);
   }
   return fecha;
 }
 
 Date clFunc::FecSemanaFc(Date fecha, int32_t semanaActual, int32_t semanaDestino) {
-  return detail::reported(u"fec semana FC", kStopIcon17, fecha, [&] {
+  return detail::reported(u"fec semana FC", detail::kBoxReport, fecha, [&] {
     if (semanaDestino <= semanaActual) return fecha;
     return rt::AddWeeks(fecha, static_cast<int64_t>(semanaDestino) - semanaActual);
   });
@@ -209,7 +209,7 @@ Date clFunc::FecSemanaFc(Date fecha, int32_t semanaActual, int32_t semanaDestino
 
 bool clFunc::FechaAnnoInicial(Date fecha, int16_t anno, const String& campo, bool mostrar) {
   if (fecha.year() >= anno) return true;
-  if (mostrar) MsgBox(campo + u" no puede ser menor que el 1 de Enero del : " + text(anno), kWarning, kValidationTitle);
+  if (mostrar) MsgBox(campo + u" no puede ser menor que el 1 de Enero del : " + text(anno), detail::kBoxWarning, kValidationTitle);
   return false;
 }
 
@@ -218,7 +218,7 @@ bool clFunc::FecAnnoActual(int32_t anno, int32_t annoActual, bool mostrar) {
   if (mostrar)
     MsgBox(u"El año '" + text(anno) + u"' ,debe ser igual al período actual '" + text(annoActual) +
                u"' de la aplicación!",
-           kWarning, kValidationTitle);
+           detail::kBoxWarning, kValidationTitle);
   return false;
 }
 

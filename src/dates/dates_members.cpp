@@ -1,12 +1,12 @@
 // The date and period members of clFunc, reached by name.
-#include "automation/members.hpp"
+#include "dates/dates_members.hpp"
+
+#include "binding/members.hpp"
 #include "brelmix/clFunc.hpp"
 
 namespace brelmix {
 
-namespace {
-
-void members(automation::Members<clFunc>& m) {
+void registerDateMembers(automation::Members<clFunc>& m) {
   // The date context.
   m.property(u"FecAnno", &clFunc::FecAnno, &clFunc::FecAnno);
   m.property(u"FecMes", &clFunc::FecMes, &clFunc::FecMes);
@@ -77,8 +77,5 @@ void members(automation::Members<clFunc>& m) {
   m.method(u"PerFindeMes", &clFunc::PerFindeMes, u"periodo", u"tipo");
   m.method(u"PerCalcFinMes", &clFunc::PerCalcFinMes, u"calcular", u"periodo", u"tipo");
 }
-const automation::Register<clFunc> registration(u"Brelmix.clFunc", members);
-
-}  // namespace
 
 }  // namespace brelmix

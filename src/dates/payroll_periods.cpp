@@ -4,6 +4,7 @@
 #include "brelmix/Clock.hpp"
 #include "brelmix/Error.hpp"
 #include "brelmix/clFunc.hpp"
+#include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
 #include "runtime/calendar.hpp"
 #include "runtime/date_format.hpp"
@@ -55,13 +56,13 @@ String clFunc::GetNomPeriodo(Date fecha, const String& tipo) {
     if (k == u"D") return t + (d <= 10 ? u"01" : d <= 20 ? u"02" : u"03");
     if (k == u"M") return t + u"01";
   } catch (...) {
-    detail::reportCurrent(u"Get Nombre periodo", 17);
+    detail::reportCurrent(u"Get Nombre periodo", detail::kBoxReport);
   }
   return t;
 }
 
 String clFunc::GetNomNextPer(const String& periodo, const String& tipo) {
-  return detail::reported(u"Get Nom next per", 17, String(), [&]() -> String {
+  return detail::reported(u"Get Nom next per", detail::kBoxReport, String(), [&]() -> String {
     if (periodo.size() < 6) return String();
     auto mesSiguiente = [&] {
       int32_t y = digitsOf(rt::Mid(periodo, 1, 4));
@@ -95,7 +96,7 @@ String clFunc::GetNomNextPer(const String& periodo, const String& tipo) {
 
 // No step back crosses into the previous month: the first sub-period gives "".
 String clFunc::GetNomPerAnterior(const String& periodo, const String& tipo) {
-  return detail::reported(u"Get periodo Ant", 17, String(), [&]() -> String {
+  return detail::reported(u"Get periodo Ant", detail::kBoxReport, String(), [&]() -> String {
     if (periodo.size() < 6) return String();
     const String k = rt::Trim(tipo);
     const String s = rt::Right(rt::Trim(periodo), 2);
@@ -147,13 +148,13 @@ Date clFunc::GetNomRango(const String& periodo, const String& tipo, int16_t extr
       resultado = d == 0 ? ultimo() : dayOf(d, mes, anno);
     }
   } catch (...) {
-    detail::reportCurrent(u"Get Rango", 17);
+    detail::reportCurrent(u"Get Rango", detail::kBoxReport);
   }
   return resultado;
 }
 
 bool clFunc::PerFindeMes(const String& periodo, const String& tipo) {
-  return detail::reported(u"Per Fin de mes", 17, false, [&] {
+  return detail::reported(u"Per Fin de mes", detail::kBoxReport, false, [&] {
     if (periodo.size() < 6) return false;
     const String k = rt::Trim(tipo);
     const String s = rt::Right(rt::Trim(periodo), 2);

@@ -1,5 +1,6 @@
 #include "brelmix/clToolIni.hpp"
 
+#include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
 #include "frame/module_state.hpp"
 
@@ -11,7 +12,7 @@ clToolIni::clToolIni() { mdTool().gObjParametros = std::make_shared<ParametrosHo
 
 clToolIni::~clToolIni() { mdTool().gObjParametros.reset(); }
 
-void clToolIni::Inicializar(const Diccionario& parametros, const Value& valor1, const Value& valor2,
+void clToolIni::Inicializar(const Dictionary::Entries& parametros, const Value& valor1, const Value& valor2,
                             const Value& valor3) {
   try {
     auto& host = mdTool().gObjParametros;
@@ -20,7 +21,7 @@ void clToolIni::Inicializar(const Diccionario& parametros, const Value& valor1, 
     for (size_t i = 0; i < parametros.size(); ++i)
       host->AgregarParametro(CStr(parametros[i].first), CStr(parametros[i].second), i == 0);
   } catch (...) {
-    detail::reportCurrent(u"Iniciando varibales Publicas Tool.Ini", 17);
+    detail::reportCurrent(u"Iniciando varibales Publicas Tool.Ini", detail::kBoxReport);
   }
 }
 

@@ -1,6 +1,7 @@
 // clFunc: value coercion — texts, Booleans and numbers with the library's own defaults.
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clFunc.hpp"
+#include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
 #include "runtime/rounding.hpp"
 #include "runtime/text_rules.hpp"
@@ -62,7 +63,7 @@ bool clFunc::ValorLogicoValido(const String& valor, const String& campo, bool mo
                u"' de tipo LOGICO, solo permite uno de los siguientes valores "
                u"(SI,YES,S,1,TRUE,ENABLED,Y,NO,NOT,N,0,FALSE,DISABLED)\r\n"
                u"Escriba un valor correcto en este campo",
-           vbExclamation, u"Mensaje de Validación");
+           detail::kBoxWarning, u"Mensaje de Validación");
   }
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include "brelmix/MessageBox.hpp"
 #include "frame/MsgErrorModulo.hpp"
+#include "frame/box_flags.hpp"
 #include "runtime/number_format.hpp"
 
 namespace brelmix::detail {
@@ -29,7 +30,7 @@ void showOwnBox(StringView texto) {
   Error e = currentFailure();
   String prompt(texto);
   prompt += e.description();
-  MsgBox(prompt, vbCritical, u"No." + rt::IntegerToText(e.number()));
+  MsgBox(prompt, detail::kBoxStop, u"No." + rt::IntegerToText(e.number()));
 }
 
 bool runSteps(StringView etiqueta, int32_t botones, std::initializer_list<std::function<void()>> pasos) {

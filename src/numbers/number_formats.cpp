@@ -5,7 +5,9 @@
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/RegionalSettings.hpp"
 #include "brelmix/clFunc.hpp"
-#include "frame/clFuncState.hpp"
+#include "frame/box_flags.hpp"
+#include "frame/working_text.hpp"
+#include "numbers/split_amount.hpp"
 #include "frame/handlers.hpp"
 #include "runtime/number_format.hpp"
 #include "runtime/rounding.hpp"
@@ -31,23 +33,23 @@ String digitsOnly(StringView valor) {
 }  // namespace
 
 String clFunc::SimboloDecSistema() {
-  auto& q = state_->query;
-  q.funSeparador = u".";
-  q.funQuery = rt::FormatNumber(0.5, u"###0.0");
-  for (char16_t c : q.funQuery) {
+  String& separador = slice<detail::SplitAmount>().funSeparador;
+  String& muestra = slice<detail::WorkingText>().funQuery;
+  separador = u".";
+  muestra = rt::FormatNumber(0.5, u"###0.0");
+  for (char16_t c : muestra) {
     if (c == u',' || c == u'.') {
-      q.funSeparador = String(1, c);
+      separador = String(1, c);
       break;
     }
   }
-  return q.funSeparador;
+  return separador;
 }
 
 bool clFunc::NumberFormatOk(const String& separador) {
-  auto& q = state_->query;
   if (rt::InStr(rt::FormatNumber(1, u"####.0"), separador) != 0 &&
       rt::InStr(rt::FormatNumber(1, u"$ ####.0"), separador) != 0) {
-    q.funQuery.clear();
+    slice<detail::WorkingText>().funQuery.clear();
     return true;
   }
   const bool coma = rt::Trim(separador) == u",";
@@ -58,8 +60,8 @@ bool clFunc::NumberFormatOk(const String& separador) {
   prompt += coma ? u"[,] LA COMA " : u" [.] EL PUNTO\r\n";
   prompt += u" y el Separador de Miles: ";
   prompt += coma ? u"[.] EL PUNTO" : u"[,] LA COMA";
-  MsgBox(prompt, vbCritical, u"Sepador decimal Incorrecto");
-  q.funQuery.clear();
+  MsgBox(prompt, detail::kBoxStop, u"Sepador decimal Incorrecto");
+  slice<detail::WorkingText>().funQuery.clear();
   return false;
 }
 
@@ -98,7 +100,7 @@ String clFunc::NumeroSinDecimales(const String& valor) {
 }
 
 void clFunc::NumeroSeparaDec(const String& valor) {
-  auto& a = state_->amount;
+  auto& a = slice<detail::SplitAmount>();
   a.funValor = valor;
   a.funDecimales = u"0";
   if (rt::IsBlank(valor)) {
@@ -111,10 +113,10 @@ void clFunc::NumeroSeparaDec(const String& valor) {
   }
 }
 
-String clFunc::FunSeparador() const { return state_->query.funSeparador; }
-void clFunc::FunSeparador(const String& valor) { state_->query.funSeparador = valor; }
-String clFunc::FunValor() const { return state_->amount.funValor; }
-String clFunc::FunDecimales() const { return state_->amount.funDecimales; }
+String clFunc::FunSeparador() const { return slice<detail::SplitAmount>().funSeparador; }
+void clFunc::FunSeparador(const String& valor) { slice<detail::SplitAmount>().funSeparador = valor; }
+String clFunc::FunValor() const { return slice<detail::SplitAmount>().funValor; }
+String clFunc::FunDecimales() const { return slice<detail::SplitAmount>().funDecimales; }
 
 int32_t clFunc::NumeroSinLetras(const String& valor) {
   return detail::silent(int32_t{0}, [&] {

@@ -1,12 +1,12 @@
 // The number-format members of clFunc, reached by name.
-#include "automation/members.hpp"
+#include "numbers/numbers_members.hpp"
+
+#include "binding/members.hpp"
 #include "brelmix/clFunc.hpp"
 
 namespace brelmix {
 
-namespace {
-
-void members(automation::Members<clFunc>& m) {
+void registerNumberFormatMembers(automation::Members<clFunc>& m) {
   m.method(u"SimboloDecSistema", &clFunc::SimboloDecSistema);
   m.method(u"NumberFormatOk", &clFunc::NumberFormatOk, u"separador");
   m.method(u"ReemplazaSepDec", &clFunc::ReemplazaSepDec, u"valor", u"nuevo");
@@ -21,8 +21,5 @@ void members(automation::Members<clFunc>& m) {
   m.readOnly(u"FunValor", &clFunc::FunValor);
   m.readOnly(u"FunDecimales", &clFunc::FunDecimales);
 }
-const automation::Register<clFunc> registration(u"Brelmix.clFunc", members);
-
-}  // namespace
 
 }  // namespace brelmix

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "brelmix/Error.hpp"
+#include "runtime/civil.hpp"
 
 namespace brelmix::rt {
 
@@ -20,7 +21,7 @@ int64_t floorDiv(int64_t a, int64_t b) {
 
 // Seconds from the epoch on the continuous line, to the nearest second.
 int64_t secondsOf(Date d) {
-  return static_cast<int64_t>(std::llround(linearFromSerial(d.serial()) * kSecondsPerDay));
+  return static_cast<int64_t>(std::llround(rt::linearFromSerial(d.serial()) * kSecondsPerDay));
 }
 
 int64_t dayNumber(Date d) { return floorDiv(secondsOf(d), kSecondsPerDay); }
@@ -33,7 +34,7 @@ Date fromSeconds(int64_t seconds) {
   const int64_t day = floorDiv(seconds, kSecondsPerDay);
   const double linear = static_cast<double>(day) +
                         static_cast<double>(seconds - day * kSecondsPerDay) / kSecondsPerDay;
-  return Date::fromSerial(serialFromLinear(linear));
+  return Date::fromSerial(rt::serialFromLinear(linear));
 }
 
 int32_t dayOfWeek(int64_t day, WeekStart start) {
@@ -47,14 +48,14 @@ Date AddMonths(Date d, int64_t months) {
   const int64_t seconds = secondsOf(d);
   const int64_t day = floorDiv(seconds, kSecondsPerDay);
   const int64_t timeOfDay = seconds - day * kSecondsPerDay;
-  const CivilDate c = civilFromDays(day);
+  const CivilDate c = rt::civilFromDays(day);
   const int64_t index = static_cast<int64_t>(c.year) * 12 + (c.month - 1) + months;
   const int64_t year = floorDiv(index, 12);
   const int32_t month = static_cast<int32_t>(index - year * 12) + 1;
   if (year < 100 || year > 9999) raise(errOverflow);
   const int32_t y = static_cast<int32_t>(year);
-  const int32_t dd = std::min(c.day, daysInMonth(y, month));
-  return fromSeconds(daysFromCivil(y, month, dd) * kSecondsPerDay + timeOfDay);
+  const int32_t dd = std::min(c.day, rt::daysInMonth(y, month));
+  return fromSeconds(rt::daysFromCivil(y, month, dd) * kSecondsPerDay + timeOfDay);
 }
 
 Date AddYears(Date d, int64_t years) {
@@ -85,14 +86,14 @@ int32_t DayOfWeek(Date d, WeekStart start) { return dayOfWeek(dayNumber(d), star
 
 int32_t DayOfYear(Date d) {
   const int64_t day = dayNumber(d);
-  const CivilDate c = civilFromDays(day);
-  return static_cast<int32_t>(day - daysFromCivil(c.year, 1, 1)) + 1;
+  const CivilDate c = rt::civilFromDays(day);
+  return static_cast<int32_t>(day - rt::daysFromCivil(c.year, 1, 1)) + 1;
 }
 
 int32_t WeekOfYear(Date d, WeekStart start) {
   const int64_t day = dayNumber(d);
-  const CivilDate c = civilFromDays(day);
-  const int64_t jan1 = daysFromCivil(c.year, 1, 1);
+  const CivilDate c = rt::civilFromDays(day);
+  const int64_t jan1 = rt::daysFromCivil(c.year, 1, 1);
   // Days of week 1 that fall before 1 January.
   const int64_t lead = dayOfWeek(jan1, start) - 1;
   return static_cast<int32_t>((day - jan1 + lead) / 7) + 1;
@@ -111,7 +112,7 @@ Date BuildDate(int32_t year, int32_t month, int32_t day) {
 std::optional<Date> DayText(int32_t day, int32_t month, int32_t year) {
   if (year < 0 || year > 9999) return std::nullopt;
   const int32_t y = FullYear(year);
-  if (month < 1 || month > 12 || day < 1 || day > daysInMonth(y, month)) return std::nullopt;
+  if (month < 1 || month > 12 || day < 1 || day > rt::daysInMonth(y, month)) return std::nullopt;
   return Date::fromParts(y, month, day);
 }
 

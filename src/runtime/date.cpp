@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "brelmix/Error.hpp"
+#include "runtime/civil.hpp"
 
 namespace brelmix {
 
@@ -42,6 +43,8 @@ void splitLinear(double linear, int64_t& days, int64_t& seconds) {
 
 }  // namespace
 
+namespace rt {
+
 bool isLeapYear(int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int32_t daysInMonth(int32_t year, int32_t month) {
@@ -79,6 +82,12 @@ double serialFromLinear(double linear) {
   if (day >= 0) return linear;
   return day - frac;
 }
+
+}  // namespace rt
+
+using rt::civilFromDays;
+using rt::linearFromSerial;
+using rt::serialFromLinear;
 
 Date Date::fromSerial(double serial) {
   checkRange(serial);

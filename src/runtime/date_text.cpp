@@ -16,6 +16,7 @@
 #include "brelmix/Clock.hpp"
 #include "brelmix/RegionalSettings.hpp"
 #include "runtime/calendar.hpp"
+#include "runtime/civil.hpp"
 #include "runtime/number_format.hpp"
 #include "runtime/text_rules.hpp"
 
@@ -211,7 +212,7 @@ bool readYear(Num n, int32_t& year) {
 int32_t currentYear() { return platform::clock().now().year(); }
 
 bool validDay(int32_t year, int32_t month, int32_t day) {
-  return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+  return month >= 1 && month <= 12 && day >= 1 && day <= rt::daysInMonth(year, month);
 }
 
 // Day and month both given as numbers: the regional order decides, and when that names

@@ -1,7 +1,8 @@
 // clFunc: OLE DB connection strings for Jet files and SQL Server, and the Jet clause that
 // points a statement at another database file.
 #include "brelmix/clFunc.hpp"
-#include "frame/clFuncState.hpp"
+#include "frame/working_text.hpp"
+#include "files/file_parts.hpp"
 #include "runtime/text_rules.hpp"
 #include "sql/jet_in_clause.hpp"
 #include "sql/literals.hpp"
@@ -39,7 +40,7 @@ String sqlServer(const String& servidor, const String& baseDatos, const String& 
 String clFunc::CnnxString(const String& servidor, const String& baseDatos, const String& usuario,
                           const String& clave, const String& claveArchivo, int32_t motor, int32_t autenticacion,
                           const String& libreriaRed, const String& estiloLogin, bool encriptar) {
-  auto& q = state_->query.funQuery;
+  auto& q = slice<detail::WorkingText>().funQuery;
   q.clear();
   if (motor == 2) {
     q = sqlServer(servidor, baseDatos, usuario, clave, autenticacion, libreriaRed, estiloLogin, encriptar);
@@ -49,10 +50,10 @@ String clFunc::CnnxString(const String& servidor, const String& baseDatos, const
   // trimmed and given one.
   const String ruta = rt::Trim(servidor);
   const String carpeta = ruta.ends_with(u'\\') ? servidor : ruta + u"\\";
-  state_->fileRuta = carpeta;
+  slice<detail::FileParts>().fileRuta = carpeta;
   String archivo = baseDatos;
   if (rt::UCase(rt::Right(archivo, 4)) != u".MDB") archivo += u".mdb";
-  state_->fileNombre = archivo;
+  slice<detail::FileParts>().fileNombre = archivo;
   q = u"Provider=Microsoft.Jet.OLEDB.4.0;" + property(u"Data Source", carpeta + archivo) +
       u";Persist Security Info=False";
   if (!claveArchivo.empty()) q += u";" + property(u"Jet OLEDB:Database Password", claveArchivo);

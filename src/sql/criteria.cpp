@@ -1,7 +1,9 @@
 // clFunc: WHERE criteria grown call by call, single conditions from typed values,
 // wildcards, ranges, and the same conditions in report-formula syntax.
 #include "brelmix/clFunc.hpp"
-#include "frame/clFuncState.hpp"
+#include "frame/box_flags.hpp"
+#include "frame/working_text.hpp"
+#include "sql/query_texts.hpp"
 #include "frame/handlers.hpp"
 #include "runtime/text_rules.hpp"
 #include "sql/literals.hpp"
@@ -32,8 +34,8 @@ String rangeCondition(clFunc& f, const String& campo, const String& desde, const
 
 void clFunc::QryAddWhere(const String& campo, const String& valor, int32_t tipoValor, int32_t comparacion,
                          const String& conector, const String& valor2, bool omitirVacio, bool reiniciar) {
-  auto& where = state_->query.funWhere;
-  detail::reported(u"Qry Add Where", 17, false, [&] {
+  auto& where = slice<detail::QueryTexts>().funWhere;
+  detail::reported(u"Qry Add Where", detail::kBoxReport, false, [&] {
     if (reiniciar) where.clear();
     if ((omitirVacio && rt::IsBlank(valor)) || valor == u"??") return false;
     if (!rt::IsBlank(where)) where += u" " + conector + u" ";
@@ -60,7 +62,7 @@ void clFunc::QryAddWhere(const String& campo, const String& valor, int32_t tipoV
 }
 
 void clFunc::QryJoinWhere(const String& condicion, const String& conector) {
-  auto& where = state_->query.funWhere;
+  auto& where = slice<detail::QueryTexts>().funWhere;
   const String t = rt::Trim(condicion);
   const String mayus = rt::UCase(t);
   if (mayus.starts_with(u"AND ") || mayus.starts_with(u"OR ")) {
@@ -127,14 +129,14 @@ String clFunc::QrySetComodin(const String& texto) {
 
 String clFunc::qryCritRango(const String& campo, const String& desde, const String& hasta, const String& /*sinUso*/,
                             bool permitirComodin) {
-  auto& q = state_->query.funQuery;
+  auto& q = slice<detail::WorkingText>().funQuery;
   q = rangeCondition(*this, campo, desde, hasta, permitirComodin, u" BETWEEN ", u" AND ", false);
   return q;
 }
 
 String clFunc::CrFormulaRango(const String& tabla, const String& campo, const String& desde, const String& hasta,
                               bool permitirComodin) {
-  auto& q = state_->query.funQuery;
+  auto& q = slice<detail::WorkingText>().funQuery;
   q = rangeCondition(*this, formulaField(tabla, campo), desde, hasta, permitirComodin, u" IN ", u" TO ", true);
   return q;
 }

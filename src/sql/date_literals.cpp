@@ -4,7 +4,10 @@
 #include <optional>
 
 #include "brelmix/clFunc.hpp"
-#include "frame/clFuncState.hpp"
+#include "frame/box_flags.hpp"
+#include "dates/date_context.hpp"
+#include "frame/working_text.hpp"
+#include "sql/query_texts.hpp"
 #include "frame/handlers.hpp"
 #include "runtime/date_format.hpp"
 #include "runtime/date_text.hpp"
@@ -80,7 +83,7 @@ String formulaDate(Date d) {
 }  // namespace
 
 String clFunc::Fmto(const String& texto, int32_t tipoValor) {
-  return detail::reported(u"qry FldsFmt", 17, texto, [&]() -> String {
+  return detail::reported(u"qry FldsFmt", detail::kBoxReport, texto, [&]() -> String {
     switch (tipoValor) {
       case 4: {
         String n = texto;
@@ -97,7 +100,7 @@ String clFunc::Fmto(const String& texto, int32_t tipoValor) {
         const std::optional<Date> d = t.empty() ? std::nullopt : rt::ParseDateText(t);
         if (!d) return u"Null";
         const bool conHora = textHasTime(texto);
-        const auto& f = state_->fechas;
+        const auto& f = slice<detail::DateContext>();
         if (f.fecMotorDb == 2) return serverLiteral(*d, f.fecFmtSql, conHora);
         if (conHora) return u"'" + rt::FormatDate(*d, u"dd\\/mm\\/yyyy hh:nn:ss") + u"'";
         return sql::QuotedText(texto);
@@ -108,8 +111,8 @@ String clFunc::Fmto(const String& texto, int32_t tipoValor) {
 }
 
 String clFunc::FecFmtJet(const String& fechaInicial, const String& fechaFinal, bool rango, bool finDelDia) {
-  auto& f = state_->fechas;
-  return detail::reported(u"Jet Fmt Fecha", 17, String(), [&] {
+  auto& f = slice<detail::DateContext>();
+  return detail::reported(u"Jet Fmt Fecha", detail::kBoxReport, String(), [&] {
     if (auto d = givenDate(fechaInicial)) f.fecInicial = *d;
     if (auto d = givenDate(fechaFinal)) f.fecFinal = *d;
     f.fecQryString.clear();
@@ -131,8 +134,8 @@ String clFunc::FecFmtJet(const String& fechaInicial, const String& fechaFinal, b
 // date is written as its day at 23:59:00 (its own time dropped), which in style 3 takes
 // the "{ ts '...'}" form. FecQryString, the Jet criterion, is left as it is.
 String clFunc::FecQryFormat(const String& fechaInicial, const String& fechaFinal, bool rango, bool finDelDia) {
-  auto& f = state_->fechas;
-  return detail::reported(u"Qry Format Fecha", 17, String(), [&] {
+  auto& f = slice<detail::DateContext>();
+  return detail::reported(u"Qry Format Fecha", detail::kBoxReport, String(), [&] {
     if (auto d = givenDate(fechaInicial)) f.fecInicial = *d;
     if (auto d = givenDate(fechaFinal)) f.fecFinal = *d;
     auto literal = [&](Date d) { return serverLiteral(d, f.fecFmtSql, d.timeFraction() != 0.0); };
@@ -143,9 +146,9 @@ String clFunc::FecQryFormat(const String& fechaInicial, const String& fechaFinal
 }
 
 String clFunc::qryJetFechaFmt(Date fecha) {
-  return detail::reported(u"qry Fmt Fecha", 17, String(), [&] {
+  return detail::reported(u"qry Fmt Fecha", detail::kBoxReport, String(), [&] {
     FecSetFormato();
-    return u"#" + jetDate(fecha, state_->fechas.fecFmtFecha) + u"#";
+    return u"#" + jetDate(fecha, slice<detail::DateContext>().fecFmtFecha) + u"#";
   });
 }
 
@@ -167,7 +170,7 @@ String clFunc::qryDateYMD(const String& campo, Date fecha) {
 }
 
 void clFunc::qryAddDateYMD(const String& campo, const String& fecha, bool reiniciar) {
-  auto& where = state_->query.funWhere;
+  auto& where = slice<detail::QueryTexts>().funWhere;
   if (reiniciar) where.clear();
   if (rt::IsBlank(fecha)) return;
   const std::optional<Date> d = rt::ParseDateText(rt::Trim(fecha));
@@ -177,7 +180,7 @@ void clFunc::qryAddDateYMD(const String& campo, const String& fecha, bool reinic
 }
 
 String clFunc::CrSRangoFecha(Date primera, Date ultima, bool rango) {
-  auto& q = state_->query.funQuery;
+  auto& q = slice<detail::WorkingText>().funQuery;
   q = formulaDate(primera);
   if (rango) q += u" to" + formulaDate(ultima);
   return q;

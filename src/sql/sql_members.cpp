@@ -1,15 +1,15 @@
 // The query-building members of clFunc, reached by name: statements, criteria, engine
-// date literals, connection strings, and the file parts the connection strings set.
-#include "automation/members.hpp"
+// date literals and connection strings.
+#include "sql/sql_members.hpp"
+
+#include "binding/members.hpp"
 #include "brelmix/clFunc.hpp"
 
 namespace brelmix {
 
-namespace {
-
 using automation::opt;
 
-void members(automation::Members<clFunc>& m) {
+void registerQueryMembers(automation::Members<clFunc>& m) {
   // Query texts.
   m.property(u"FunWhere", &clFunc::FunWhere, &clFunc::FunWhere);
   m.readOnly(u"FunUpdate", &clFunc::FunUpdate);
@@ -64,11 +64,6 @@ void members(automation::Members<clFunc>& m) {
   m.method(u"qryDBJetExterna", &clFunc::qryDBJetExterna, u"motor", u"baseDatos", opt(u"clave", u""));
 
   // The file helpers' folder and file parts.
-  m.property(u"FileRuta", &clFunc::FileRuta, &clFunc::FileRuta);
-  m.property(u"FileNombre", &clFunc::FileNombre, &clFunc::FileNombre);
 }
-const automation::Register<clFunc> registration(u"Brelmix.clFunc", members);
-
-}  // namespace
 
 }  // namespace brelmix

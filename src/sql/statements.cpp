@@ -2,7 +2,8 @@
 // databases, the engine-specific substring and conditional expressions, and the
 // query-state properties.
 #include "brelmix/clFunc.hpp"
-#include "frame/clFuncState.hpp"
+#include "frame/working_text.hpp"
+#include "sql/query_texts.hpp"
 #include "runtime/number_format.hpp"
 #include "runtime/text_rules.hpp"
 #include "sql/jet_in_clause.hpp"
@@ -24,20 +25,20 @@ void appendClauses(String& sql, const String& criterio, const String& grupo, con
 
 }  // namespace
 
-String clFunc::FunWhere() const { return state_->query.funWhere; }
-void clFunc::FunWhere(const String& valor) { state_->query.funWhere = valor; }
-String clFunc::FunUpdate() const { return state_->query.funUpdate; }
-String clFunc::FunDelete() const { return state_->query.funDelete; }
-String clFunc::FunInsert() const { return state_->query.funInsert; }
-String clFunc::FunQryTable() const { return state_->query.funQryTable; }
-String clFunc::FunQryNumero() const { return state_->query.funQryNumero; }
-String clFunc::FunQryTipo() const { return state_->query.funQryTipo; }
+String clFunc::FunWhere() const { return slice<detail::QueryTexts>().funWhere; }
+void clFunc::FunWhere(const String& valor) { slice<detail::QueryTexts>().funWhere = valor; }
+String clFunc::FunUpdate() const { return slice<detail::QueryTexts>().funUpdate; }
+String clFunc::FunDelete() const { return slice<detail::QueryTexts>().funDelete; }
+String clFunc::FunInsert() const { return slice<detail::QueryTexts>().funInsert; }
+String clFunc::FunQryTable() const { return slice<detail::QueryTexts>().funQryTable; }
+String clFunc::FunQryNumero() const { return slice<detail::QueryTexts>().funQryNumero; }
+String clFunc::FunQryTipo() const { return slice<detail::QueryTexts>().funQryTipo; }
 
 String clFunc::qrySelect(const String& campos, const String& tabla, const String& criterio, const String& orden,
                          const String& grupo, const String& criterioGrupo) {
   String sql = given(campos) ? u"SELECT " + campos + u" FROM " + tabla : u"SELECT * FROM " + tabla;
   appendClauses(sql, criterio, grupo, criterioGrupo, orden);
-  state_->query.funQuery = sql;
+  slice<detail::WorkingText>().funQuery = sql;
   return sql;
 }
 
@@ -50,21 +51,21 @@ String clFunc::qryInsertar(const String& tabla, const String& campos, const Stri
     if (given(prefijo) && prefijo != u"??") sql += u" " + prefijo;
     sql += u" " + origen;
   }
-  state_->query.funInsert = sql;
+  slice<detail::QueryTexts>().funInsert = sql;
   return sql;
 }
 
 String clFunc::qryActualizar(const String& tabla, const String& asignaciones, const String& criterio) {
   String sql = u"UPDATE " + tabla + u" SET " + asignaciones;
   if (!criterio.empty()) sql += u" WHERE " + criterio;  // blanks count as criteria here
-  state_->query.funUpdate = sql;
+  slice<detail::QueryTexts>().funUpdate = sql;
   return sql;
 }
 
 String clFunc::qryEliminar(const String& tabla, const String& criterio) {
   String sql = u"DELETE FROM " + tabla;
   if (!criterio.empty()) sql += u" WHERE " + criterio;
-  state_->query.funDelete = sql;
+  slice<detail::QueryTexts>().funDelete = sql;
   return sql;
 }
 
@@ -73,7 +74,7 @@ Value clFunc::qryInsertInto(const String& tablaDestino, const String& camposDest
                             const String& tablaOrigen, const String& camposOrigen, const String& criterio,
                             const String& orden, const String& grupo, const String& criterioGrupo,
                             int32_t motor) {
-  auto& q = state_->query.funQuery;
+  auto& q = slice<detail::WorkingText>().funQuery;
   q.clear();
   String destino;
   String clausulaIn;

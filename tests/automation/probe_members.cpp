@@ -1,7 +1,8 @@
 // The tests' own class, registered for late-bound calls as a library class is.
 #include "automation/Probe.hpp"
 
-#include "automation/members.hpp"
+#include "automation/registry.hpp"
+#include "binding/members.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -28,7 +29,8 @@ void probeMembers(automation::Members<Probe>& m) {
   m.readOnly(u"Solo", &Probe::Solo);
   m.method(u"Falla", &Probe::Falla);
 }
-const automation::Register<Probe> probeRegistration(u"Pruebas.Sonda", probeMembers);
+// Entered beside the library's classes when the test program starts.
+const bool probeRegistered = (automation::classTable().add<Probe>(u"Pruebas.Sonda", probeMembers), true);
 
 }  // namespace
 }  // namespace brelmix::test

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "brelmix/Date.hpp"
+#include "runtime/civil.hpp"
 #include "runtime/failure_number.hpp"
 
 namespace brelmix {
@@ -140,18 +141,18 @@ TEST(Date, CivilReadingRoundsToTheNearestSecond) {
 }
 
 TEST(Date, LeapYearsAndMonthLengths) {
-  EXPECT_TRUE(isLeapYear(2024));
-  EXPECT_TRUE(isLeapYear(2000));
-  EXPECT_TRUE(isLeapYear(400));
-  EXPECT_FALSE(isLeapYear(1900));
-  EXPECT_FALSE(isLeapYear(2023));
-  EXPECT_FALSE(isLeapYear(100));
-  EXPECT_EQ(daysInMonth(2024, 2), 29);
-  EXPECT_EQ(daysInMonth(2023, 2), 28);
-  EXPECT_EQ(daysInMonth(1900, 2), 28);
-  EXPECT_EQ(daysInMonth(2024, 4), 30);
-  EXPECT_EQ(daysInMonth(2024, 12), 31);
-  EXPECT_EQ(daysInMonth(2024, 1), 31);
+  EXPECT_TRUE(rt::isLeapYear(2024));
+  EXPECT_TRUE(rt::isLeapYear(2000));
+  EXPECT_TRUE(rt::isLeapYear(400));
+  EXPECT_FALSE(rt::isLeapYear(1900));
+  EXPECT_FALSE(rt::isLeapYear(2023));
+  EXPECT_FALSE(rt::isLeapYear(100));
+  EXPECT_EQ(rt::daysInMonth(2024, 2), 29);
+  EXPECT_EQ(rt::daysInMonth(2023, 2), 28);
+  EXPECT_EQ(rt::daysInMonth(1900, 2), 28);
+  EXPECT_EQ(rt::daysInMonth(2024, 4), 30);
+  EXPECT_EQ(rt::daysInMonth(2024, 12), 31);
+  EXPECT_EQ(rt::daysInMonth(2024, 1), 31);
 }
 
 }  // namespace

@@ -256,9 +256,11 @@ std::optional<Date> parseDateLiteral(StringView text) {
   if (i != text.size()) return std::nullopt;
   if (hasTime && (hour > 23 || minute > 59 || second > 59)) return std::nullopt;
   if (!year) return hasTime ? std::optional<Date>(Date::fromTime(hour, minute, second)) : std::nullopt;
-  if (*year < 100 || *year > 9999 || *month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month))
-    return std::nullopt;
-  return Date::fromParts(*year, *month, *day, hour, minute, second);
+  if (*year < 100 || *year > 9999 || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
+  // A day the month does not have (30 February) would spill into the next month.
+  const Date date = Date::fromParts(*year, *month, *day, hour, minute, second);
+  if (date.day() != *day) return std::nullopt;
+  return date;
 }
 
 }  // namespace brelmix::cli

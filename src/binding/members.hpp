@@ -1,26 +1,21 @@
 #pragma once
-// Registering a class's members for late-bound calls: one short line per member, next to
-// the class, in a file of its subsystem.
+// Building a class's member table for late-bound calls: one short line per member. Each
+// subsystem offers one function that adds its members, and the registration list of the
+// automation layer calls them in a fixed order:
 //
-//   namespace {
-//   using automation::opt;
-//   void members(automation::Members<clFunc>& m) {
+//   void registerNumberFormatMembers(automation::Members<clFunc>& m) {
 //     m.method(u"ValueToDouble", &clFunc::ValueToDouble, u"valor", u"separador");
 //     m.method(u"Fmto", &clFunc::Fmto, u"valor", opt(u"formato", u"??"));
 //     m.property(u"FunSeparador", &clFunc::FunSeparador, &clFunc::FunSeparador);
 //     m.readOnly(u"FunValor", &clFunc::FunValor);
 //   }
-//   const automation::Register<clFunc> registration(u"Brelmix.clFunc", members);
-//   }  // namespace
 //
-// A class may be registered from several files (clFunc is, one per subsystem); each adds
-// its members. Parameter names are given in order, one per C++ parameter (checked when
-// compiling); `opt(name, default)` marks an optional one and the value an omitted argument
-// stands for. Parameters declared as non-const references are written back. A property is
-// its pair of overloads `T P() const` / `void P(T)`; properties with index parameters
+// Parameter names are given in order, one per C++ parameter (checked when compiling);
+// `opt(name, default)` marks an optional one and the value an omitted argument stands
+// for. Parameters declared as non-const references are written back. A property is its
+// pair of overloads `T P() const` / `void P(T)`; properties with index parameters
 // (`T P(I) const` / `void P(I, T)`) name the index parameters after the two functions.
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -30,8 +25,8 @@
 #include <typeinfo>
 #include <utility>
 
-#include "automation/class_info.hpp"
-#include "automation/convert.hpp"
+#include "binding/class_info.hpp"
+#include "binding/convert.hpp"
 
 namespace brelmix::automation {
 
@@ -141,11 +136,6 @@ Callable makeCallable(F f, std::span<const Param> params) {
   return c;
 }
 
-// Registers one class contribution: the class entry (made on its first contribution) and
-// a function that adds members when the table is first needed.
-void registerClass(std::type_index type, StringView progId, std::shared_ptr<Object> (*create)(),
-                   bool (*isInstance)(const Object&), std::function<void(ClassInfo&)> fill);
-
 }  // namespace detail
 
 template <class C>
@@ -192,20 +182,19 @@ class Members {
   ClassInfo& info_;
 };
 
-// Registers members of C under a programmatic identifier ("Brelmix.clFunc"). Objects of a
-// default-constructible class can be created by that identifier.
+// A new member table for C under a programmatic identifier ("Brelmix.clFunc"), its name
+// the identifier's last part. Objects of a default-constructible class can be created by
+// that identifier.
 template <class C>
-struct Register {
-  Register(StringView progId, void (*fill)(Members<C>&)) {
-    std::shared_ptr<Object> (*create)() = nullptr;
-    if constexpr (std::is_default_constructible_v<C>) create = [] { return std::shared_ptr<Object>(std::make_shared<C>()); };
-    detail::registerClass(
-        typeid(C), progId, create, [](const Object& o) { return dynamic_cast<const C*>(&o) != nullptr; },
-        [fill](ClassInfo& info) {
-          Members<C> m(info);
-          fill(m);
-        });
-  }
-};
+std::unique_ptr<ClassInfo> newClassInfo(StringView progId) {
+  auto info = std::make_unique<ClassInfo>(typeid(C));
+  info->progId = String(progId);
+  const size_t point = progId.rfind(u'.');
+  info->name = String(point == StringView::npos ? progId : progId.substr(point + 1));
+  if constexpr (std::is_default_constructible_v<C>)
+    info->create = [] { return std::shared_ptr<Object>(std::make_shared<C>()); };
+  info->isInstance = [](const Object& o) { return dynamic_cast<const C*>(&o) != nullptr; };
+  return info;
+}
 
 }  // namespace brelmix::automation

@@ -1,13 +1,12 @@
-// clFunc as hosts reach it by name ("Brelmix.clFunc"): value coercion and the query text.
-// Each subsystem registers its own clFunc members next to their implementation.
-#include "automation/members.hpp"
+// The frame's members of clFunc, reached by name: value coercion and the working text.
+#include "frame/frame_members.hpp"
+
+#include "binding/members.hpp"
 #include "brelmix/clFunc.hpp"
 
 namespace brelmix {
 
-namespace {
-
-void members(automation::Members<clFunc>& m) {
+void registerFrameMembers(automation::Members<clFunc>& m) {
   m.method(u"NullToDeft", &clFunc::NullToDeft, u"valor");
   m.method(u"SToNull", &clFunc::SToNull, u"valor");
   m.method(u"SetDftValue", &clFunc::SetDftValue, u"valor");
@@ -24,8 +23,5 @@ void members(automation::Members<clFunc>& m) {
   m.method(u"ValorLogicoValido", &clFunc::ValorLogicoValido, u"valor", u"campo", u"mostrarMensaje");
   m.property(u"FunQuery", &clFunc::FunQuery, &clFunc::FunQuery);
 }
-const automation::Register<clFunc> registration(u"Brelmix.clFunc", members);
-
-}  // namespace
 
 }  // namespace brelmix

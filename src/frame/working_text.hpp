@@ -1,0 +1,20 @@
+#pragma once
+// The working text of a clFunc (FunQuery): the last statement, criterion or text that one of
+// its builders made. Number formats, periods and the SQL builders all overwrite it.
+#include "brelmix/String.hpp"
+#include "brelmix/clFunc.hpp"
+
+namespace brelmix::detail {
+
+struct WorkingText {
+  String funQuery;
+
+  void reset() { funQuery.clear(); }
+};
+
+}  // namespace brelmix::detail
+
+namespace brelmix {
+template <>
+detail::WorkingText& clFunc::slice<detail::WorkingText>() const;
+}  // namespace brelmix

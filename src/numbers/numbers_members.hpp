@@ -1,0 +1,10 @@
+#pragma once
+// The late-bound members of the number subsystem.
+#include "binding/members.hpp"
+#include "brelmix/clFunc.hpp"
+
+namespace brelmix {
+
+void registerNumberFormatMembers(automation::Members<clFunc>& m);
+
+}  // namespace brelmix
