@@ -3,8 +3,10 @@
 #include <array>
 
 #include "brelmix/clFunc.hpp"
-#include "frame/clFuncState.hpp"
+#include "dates/date_context.hpp"
+#include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
+#include "frame/working_text.hpp"
 #include "runtime/date_format.hpp"
 #include "runtime/date_text.hpp"
 #include "runtime/number_format.hpp"
@@ -31,7 +33,7 @@ String text(int64_t n) { return rt::IntegerToText(n); }
 }  // namespace
 
 String clFunc::FecMesName(int32_t mes, bool abreviado) {
-  auto& f = state_->fechas;
+  auto& f = slice<detail::DateContext>();
   f.perNombre.clear();
   if (mes < 0 || mes > 12) {
     f.perNombre = u"CIE";
@@ -43,7 +45,7 @@ String clFunc::FecMesName(int32_t mes, bool abreviado) {
 }
 
 int32_t clFunc::FecIdPeriodo(int16_t mes, int32_t tipo) {
-  auto& f = state_->fechas;
+  auto& f = slice<detail::DateContext>();
   if (mes != -1) f.fecMes = mes;
   if (tipo != 0) f.perTipo = tipo;
   const int32_t m = f.fecMes;
@@ -69,7 +71,7 @@ int32_t clFunc::FecIdPeriodo(int16_t mes, int32_t tipo) {
 }
 
 String clFunc::FecNombrePdo(int16_t numero, int32_t tipo, bool abreviado) {
-  auto& f = state_->fechas;
+  auto& f = slice<detail::DateContext>();
   if (tipo != 0) f.perTipo = tipo;
   if (numero != -1) f.perNumero = numero;
   const String n = text(f.perNumero);
@@ -85,14 +87,14 @@ String clFunc::FecNombrePdo(int16_t numero, int32_t tipo, bool abreviado) {
 
 String clFunc::FecSperiodos(int16_t perInicial, int16_t perFinal, int16_t anno, int16_t annoFinal, int32_t tipo,
                             bool comparativo) {
-  auto& f = state_->fechas;
+  auto& f = slice<detail::DateContext>();
   if (perInicial != -1) f.perMesInicial = perInicial;
   if (perFinal != -1) f.perMesFinal = perFinal;
   if (anno != -1) f.fecAnno = anno;
   if (annoFinal != -1) f.perAnnoFinal = annoFinal;
   if (tipo != 0) f.perTipo = tipo;
 
-  auto& funQuery = state_->query.funQuery;
+  auto& funQuery = slice<detail::WorkingText>().funQuery;
   funQuery.clear();
   const String a = FecNombrePdo(f.perMesInicial, 0, false);
   const String b = FecNombrePdo(f.perMesFinal, 0, false);
@@ -113,7 +115,7 @@ String clFunc::FecFmtMes(int16_t mes) { return rt::FormatNumber(mes, u"00"); }
 
 // The text is read in the regional date order; for week numbers weeks begin on Sunday.
 String clFunc::FecToText(const String& fecha, const String& formato) {
-  return detail::reported(u"Fec to text", 17, String(), [&] {
+  return detail::reported(u"Fec to text", detail::kBoxReport, String(), [&] {
     const String t = rt::Trim(fecha);
     if (t.empty()) return fecha;
     const auto d = rt::ParseDateText(t);

@@ -6,7 +6,7 @@
 
 #include "brelmix/Automation.hpp"
 #include "frame/module_state.hpp"
-#include "runtime/failure_number.hpp"
+#include "support/FailureNumber.hpp"
 #include "support/Platform.hpp"
 
 namespace brelmix::test {

@@ -8,7 +8,7 @@
 #include "automation/Probe.hpp"
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
-#include "runtime/failure_number.hpp"
+#include "support/FailureNumber.hpp"
 #include "support/Platform.hpp"
 
 namespace brelmix::test {

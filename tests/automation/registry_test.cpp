@@ -8,7 +8,8 @@
 
 #include "brelmix/Automation.hpp"
 #include "brelmix/clFunc.hpp"
-#include "runtime/failure_number.hpp"
+#include "support/FailureNumber.hpp"
+#include "support/LateBound.hpp"
 #include "support/Platform.hpp"
 
 namespace brelmix::test {
@@ -159,13 +160,7 @@ TEST_F(RegistryTest, MembersCarryTheirDocumentedSignatures) {
 }
 
 // The library's own members reached by name behave as the direct calls.
-class ClFuncByNameTest : public PlatformTest {
- protected:
-  Value call(StringView member, std::vector<Value> args = {}, CallKind kind = CallKind::Method) {
-    return f->Invoke(member, kind, args);
-  }
-  std::shared_ptr<Object> f = CreateObject(u"Brelmix.clFunc");
-};
+using ClFuncByNameTest = LateBoundTest;
 
 TEST_F(ClFuncByNameTest, CallsGiveTheMembersResults) {
   struct Case {

@@ -1,19 +1,14 @@
 #pragma once
-// A clFunc on the platform doubles, with short ways to build dates and to check the
-// error reports its date members show.
+// A clFunc on the platform doubles, with checks of the error reports its date members show.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "brelmix/clFunc.hpp"
+#include "support/Dates.hpp"
 #include "support/Platform.hpp"
 
 namespace brelmix::test {
-
-inline Date ymd(int32_t y, int32_t m, int32_t d) { return Date::fromParts(y, m, d); }
-inline Date at(int32_t y, int32_t m, int32_t d, int32_t h, int32_t n, int32_t s = 0) {
-  return Date::fromParts(y, m, d, h, n, s);
-}
 
 class DatesTest : public PlatformTest {
  protected:

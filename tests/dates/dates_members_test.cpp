@@ -6,18 +6,13 @@
 #include <vector>
 
 #include "brelmix/Automation.hpp"
-#include "dates/DatesFixture.hpp"
+#include "support/Dates.hpp"
+#include "support/LateBound.hpp"
 
 namespace brelmix::test {
 namespace {
 
-class DatesByNameTest : public PlatformTest {
- protected:
-  Value call(StringView member, std::vector<Value> args = {}, CallKind kind = CallKind::Method) {
-    return f->Invoke(member, kind, args);
-  }
-  std::shared_ptr<Object> f = CreateObject(u"Brelmix.clFunc");
-};
+using DatesByNameTest = LateBoundTest;
 
 TEST_F(DatesByNameTest, CallsConvertTheirArgumentsAndGiveTheMembersResults) {
   struct Case {

@@ -3,15 +3,16 @@
 #include <limits>
 #include <optional>
 
+#include "support/Dates.hpp"
 #include "runtime/calendar.hpp"
-#include "runtime/failure_number.hpp"
+#include "support/FailureNumber.hpp"
 
 namespace brelmix::rt {
 namespace {
 
 using test::failureNumber;
+using test::ymd;
 
-Date ymd(int32_t y, int32_t m, int32_t d) { return Date::fromParts(y, m, d); }
 Date at(int32_t y, int32_t m, int32_t d, int32_t h, int32_t n, int32_t s = 0) {
   return Date::fromParts(y, m, d, h, n, s);
 }

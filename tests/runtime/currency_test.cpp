@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "brelmix/Currency.hpp"
-#include "runtime/failure_number.hpp"
+#include "support/FailureNumber.hpp"
 
 namespace brelmix {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "brelmix/Date.hpp"
 #include "runtime/civil.hpp"
-#include "runtime/failure_number.hpp"
+#include "support/FailureNumber.hpp"
 
 namespace brelmix {
 namespace {

@@ -3,18 +3,20 @@
 #include <optional>
 #include <string>
 
+#include "support/Dates.hpp"
 #include "runtime/date_text.hpp"
 #include "support/Platform.hpp"
 
 namespace brelmix::rt {
 namespace {
 
+using test::ymd;
+
 struct ParseCase {
   String text;
   std::optional<Date> expected;
 };
 
-Date ymd(int32_t y, int32_t m, int32_t d) { return Date::fromParts(y, m, d); }
 Date at(int32_t y, int32_t m, int32_t d, int32_t h, int32_t n, int32_t s = 0) {
   return Date::fromParts(y, m, d, h, n, s);
 }

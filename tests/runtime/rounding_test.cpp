@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "runtime/failure_number.hpp"
+#include "support/FailureNumber.hpp"
 
 namespace brelmix {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "runtime/failure_number.hpp"
+#include "support/FailureNumber.hpp"
 #include "support/Platform.hpp"
 
 namespace brelmix {

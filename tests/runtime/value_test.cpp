@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "brelmix/Value.hpp"
-#include "runtime/failure_number.hpp"
+#include "support/FailureNumber.hpp"
 #include "support/Platform.hpp"
 
 namespace brelmix::test {

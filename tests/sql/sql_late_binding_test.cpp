@@ -5,18 +5,12 @@
 #include <vector>
 
 #include "brelmix/Automation.hpp"
-#include "support/Platform.hpp"
+#include "support/LateBound.hpp"
 
 namespace brelmix::test {
 namespace {
 
-class SqlLateBindingTest : public PlatformTest {
- protected:
-  Value call(StringView name, std::vector<Value> args, CallKind kind = CallKind::Method) {
-    return func->Invoke(name, kind, args);
-  }
-  std::shared_ptr<Object> func = CreateObject(u"Brelmix.clFunc");
-};
+using SqlLateBindingTest = LateBoundTest;
 
 TEST_F(SqlLateBindingTest, OmittedOptionalsTakeTheirValues) {
   EXPECT_EQ(CStr(call(u"qrySelect", {Value(u"a"), Value(u"t")})), u"SELECT a FROM t");
