@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
   locales
+  clang libclang-rt-14-dev
 )
 
 missing=()
