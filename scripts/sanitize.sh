@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The whole test suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
+# (the fuzz targets' corpora replayed among the tests), then every fuzz target for a short
+# bounded run (BRELMIX_FUZZ_SECONDS, 30 by default).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BRELMIX_SANITIZE_DIR:-$root/build-sanitize}
+export BRELMIX_SANITIZE_DIR=$build
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBRELMIX_FUZZ=ON -DBRELMIX_BUILD_BENCH=OFF \
+  -DBRELMIX_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build"
+# The installed-package test builds a consumer without the sanitizers: it runs in the plain build.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -E install_and_consume
+"$root/scripts/fuzz.sh" "${BRELMIX_FUZZ_SECONDS:-30}"
