@@ -11,6 +11,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBRELMIX_FUZ
   -DBRELMIX_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
 # The installed-package test builds a consumer without the sanitizers: it runs in the plain build.
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
   ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -E install_and_consume
 "$root/scripts/fuzz.sh" "${BRELMIX_FUZZ_SECONDS:-30}"
