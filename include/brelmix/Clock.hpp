@@ -1,5 +1,5 @@
 #pragma once
-// The clock, the elapsed-seconds timer and the pseudo-random generator.
+// The clock, the elapsed-seconds timer, short sleeps and the pseudo-random generator.
 #include <memory>
 
 #include "brelmix/Date.hpp"
@@ -14,6 +14,10 @@ class BRELMIX_API Clock {
   virtual Date now() = 0;
   // Seconds since midnight, with fractions.
   virtual double timer() = 0;
+  // Sleeps for the given seconds (nothing for a count that is not positive, at most a day
+  // at a time). By default a real sleep of the calling thread; a clock whose timer does
+  // not follow real time overrides it to move its timer on instead.
+  virtual void sleep(double seconds);
   // Reseeds the generator.
   virtual void randomize(double seed) = 0;
   // Next draw, uniform in [0, 1).

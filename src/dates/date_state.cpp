@@ -1,8 +1,7 @@
 // clFunc: the properties of the date and period context, and the system's date order.
 #include "brelmix/clFunc.hpp"
 #include "dates/date_context.hpp"
-#include "runtime/date_text.hpp"
-#include "runtime/text_rules.hpp"
+#include "dates/date_texts.hpp"
 
 namespace brelmix {
 
@@ -51,13 +50,6 @@ void clFunc::LabFecFin(Date valor) { slice<detail::DateContext>().labFecFin = va
 Date clFunc::LabRangoIni() const { return slice<detail::DateContext>().fecInicial; }
 Date clFunc::LabRangoFin() const { return slice<detail::DateContext>().fecFinal; }
 
-// 30 December 1999 in the short-date form: a text that opens with "12" writes the month
-// first.
-void clFunc::FecSetFormato() {
-  auto& f = slice<detail::DateContext>();
-  f.fecFmtFecha = 0;
-  const String muestra = rt::Trim(rt::ShortDateText(Date::fromParts(1999, 12, 30)));
-  if (rt::Left(muestra, 2) == u"12") f.fecFmtFecha = 1;
-}
+void clFunc::FecSetFormato() { dates::RecordDateOrder(slice<detail::DateContext>()); }
 
 }  // namespace brelmix

@@ -1,16 +1,25 @@
-// The clock seam: the system's local clock and a per-thread generator by default.
+// The clock seam: the system's local clock, real sleeps and a per-thread generator by
+// default.
 #include "brelmix/Clock.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <thread>
 
 #include "platform/thread_seam.hpp"
 
 namespace brelmix {
 
 Clock::~Clock() = default;
+
+void Clock::sleep(double seconds) {
+  if (!(seconds > 0)) return;
+  constexpr double kDay = 86400.0;  // keeps the conversion to the thread's ticks in range
+  std::this_thread::sleep_for(std::chrono::duration<double>(std::min(seconds, kDay)));
+}
 
 namespace {
 

@@ -116,7 +116,9 @@ TEST_F(DateStateTest, TheLabourRangeIsTheWorkingRange) {
   EXPECT_NE(f.LabRangoIni(), f.LabFecIni());
 }
 
-TEST_F(DateStateTest, SetFormatoRecordsWhetherShortDatesWriteTheMonthFirst) {
+// The order itself is read by RecordDateOrder (date_texts_test); the member keeps it in the
+// object's context.
+TEST_F(DateStateTest, SetFormatoKeepsTheSystemsDateOrderInFecFmtFecha) {
   clFunc f;
   f.FecFmtFecha(7);
   f.FecSetFormato();
@@ -124,12 +126,6 @@ TEST_F(DateStateTest, SetFormatoRecordsWhetherShortDatesWriteTheMonthFirst) {
   useMonthFirstDates();
   f.FecSetFormato();
   EXPECT_EQ(f.FecFmtFecha(), 1);  // 12/30/1999
-
-  RegionalSettings r = platform::regional();
-  r.dateOrder = DateOrder::YearMonthDay;
-  platform::setRegional(r);
-  f.FecSetFormato();
-  EXPECT_EQ(f.FecFmtFecha(), 0);  // 1999/12/30: back to 0
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
-// The date members reached by name, as late-binding hosts call them.
+// The date members reached by name, as late-binding hosts call them: what the call by
+// name adds to each member (argument conversions, the classic Boolean, failures of the
+// call itself).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "brelmix/Automation.hpp"
+#include "brelmix/Error.hpp"
 #include "support/Dates.hpp"
+#include "support/FailureNumber.hpp"
 #include "support/LateBound.hpp"
 
 namespace brelmix::test {
@@ -28,6 +30,8 @@ TEST_F(DatesByNameTest, CallsConvertTheirArgumentsAndGiveTheMembersResults) {
       {u"GetNomRango", {Value(u"20240202"), Value(u"Q"), Value(int16_t{1})}, Value(ymd(2024, 2, 29))},
       {u"TimeToDouble", {Value(u"7:30"), Value(u".")}, Value(7.5)},
       {u"GetStringTiempo", {Value(int32_t{45})}, Value(u"1 mes 15 días")},
+      {u"FecSumaDias", {Value(ymd(2024, 3, 1)), Value(2.5)}, Value(ymd(2024, 3, 3))},  // 2.5 rounds to even
+      {u"FecFmtMes", {Value(u"7")}, Value(u"07")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.member));
@@ -36,6 +40,15 @@ TEST_F(DatesByNameTest, CallsConvertTheirArgumentsAndGiveTheMembersResults) {
     EXPECT_EQ(result, c.expected);
   }
   EXPECT_TRUE(call(u"FecPausa", {Value(0.0)}).isEmpty());
+}
+
+TEST_F(DatesByNameTest, ABooleanArgumentIsTrueOnlyForMinusOne) {
+  const Value a(ymd(2024, 3, 1));
+  const Value b(ymd(2024, 3, 31));
+  EXPECT_EQ(call(u"FecDiffDias", {a, b, Value(int32_t{-1})}), Value(int32_t{31}));
+  EXPECT_EQ(call(u"FecDiffDias", {a, b, Value(int32_t{1})}), Value(int32_t{30}));
+  EXPECT_EQ(call(u"FecMesName", {Value(int32_t{9}), Value(int16_t{-1})}), Value(u"Sep"));
+  EXPECT_EQ(call(u"FecMesName", {Value(int32_t{9}), Value(u"1")}), Value(u"Septiembre"));
 }
 
 TEST_F(DatesByNameTest, PropertiesReadAndWriteTheContext) {
@@ -49,33 +62,26 @@ TEST_F(DatesByNameTest, PropertiesReadAndWriteTheContext) {
   EXPECT_EQ(call(u"FunQuery", {}, CallKind::PropertyGet), Value(u"Entre: Enero y Marzo de 2024"));
 }
 
-TEST_F(DatesByNameTest, MembersCarryTheirSignatures) {
-  const automation::ClassDescription* clFuncClass = nullptr;
-  const auto classes = automation::registeredClasses();
-  for (const auto& c : classes)
-    if (c.progId == u"Brelmix.clFunc") clFuncClass = &c;
-  ASSERT_NE(clFuncClass, nullptr);
-  std::vector<String> listed;
-  for (const auto& m : clFuncClass->members)
-    for (const auto& form : m.forms) listed.push_back(form.signature);
-  for (const char16_t* s : {
-           u"Function FecUltimoDia(fecha As Date, mes As Integer, anno As Integer) As Date",
-           u"Function FecCalcVence(fecha As Date, plazo As String, fechaDefecto As Date, diasCalendario As Boolean) "
-           u"As String",
-           u"Function FecMesName(mes As Long, abreviado As Boolean) As String",
-           u"Sub FecPausa(segundos As Double)",
-           u"Sub FecSetFormato()",
-           u"Property Get FecRangoOk() As Boolean",
-           u"Property Get FecInicial() As Date",
-           u"Property Let FecInicial(valor As Date)",
-           u"Property Let PerTipo(valor As Long)",
-       }) {
-    SCOPED_TRACE(toUtf8(s));
-    EXPECT_NE(std::find(listed.begin(), listed.end(), String(s)), listed.end());
+// The call fails before the member runs: no box, the failure reaches the host.
+TEST_F(DatesByNameTest, CallsThatCannotBeMadeFail) {
+  const struct {
+    const char16_t* member;
+    std::vector<Value> args;
+    CallKind kind;
+    int32_t number;
+  } cases[] = {
+      {u"FecSumaDias", {Value(u"no es fecha"), Value(int16_t{1})}, CallKind::Method, errTypeMismatch},
+      {u"FecSumaDias", {Value(ymd(2024, 3, 1)), Value(int32_t{40000})}, CallKind::Method, errOverflow},
+      {u"FecSumaDias", {Value(ymd(2024, 3, 1))}, CallKind::Method, errWrongArgumentCount},
+      {u"FecRangoOk", {Value(true)}, CallKind::PropertyLet, errNoSuchMember},
+      {u"LabRangoIni", {Value(ymd(2024, 1, 1))}, CallKind::PropertyLet, errNoSuchMember},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.member));
+    std::vector<Value> args = c.args;
+    EXPECT_EQ(failureNumber([&] { object->Invoke(c.member, c.kind, args); }), c.number);
   }
-  // Read-only fields have no assignment.
-  EXPECT_EQ(std::find(listed.begin(), listed.end(), String(u"Property Let FecRangoOk(valor As Boolean)")),
-            listed.end());
+  EXPECT_TRUE(box->shown.empty());
 }
 
 }  // namespace

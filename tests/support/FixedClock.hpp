@@ -1,5 +1,7 @@
 #pragma once
-// A clock fixed at a given moment, with a timer that stands still and scripted draws.
+// A clock fixed at a given moment, with a timer that stands still (sleeping moves it on
+// instead of waiting) and scripted draws.
+#include <cmath>
 #include <deque>
 
 #include "brelmix/Clock.hpp"
@@ -12,6 +14,10 @@ class FixedClock : public Clock {
 
   Date now() override { return moment; }
   double timer() override { return timerSeconds; }
+  // No real wait: the timer moves on by the time asked, past midnight back to 0.
+  void sleep(double seconds) override {
+    if (seconds > 0) timerSeconds = std::fmod(timerSeconds + seconds, 86400.0);
+  }
   void randomize(double seed) override { seeds.push_back(seed); }
   double rnd() override {
     if (draws.empty()) return 0.5;
