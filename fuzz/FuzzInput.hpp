@@ -26,6 +26,8 @@ class StillClock : public Clock {
   double timer() override { return seconds_; }
   void randomize(double) override {}
   double rnd() override { return 0.5; }
+  // A pause ends at once: the timer moves on by the time asked.
+  void sleep(double seconds) override { seconds_ += seconds; }
 
  private:
   double seconds_ = 37800.0;
