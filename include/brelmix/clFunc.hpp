@@ -59,6 +59,22 @@ class BRELMIX_API clFunc : public Object {
   String FunValor() const;
   String FunDecimales() const;
 
+  // --- Rounding rules ---------------------------------------------------------------
+  // Peso amounts to multiples of 1,000, 100 and 50, worked on the exact digits of the
+  // Currency. mitadArriba decides whether an exact half goes up; the SML forms go up only
+  // above the half and otherwise just drop the decimals. A negative amount rounds as its
+  // magnitude and keeps its sign. A failure (a result beyond the Currency range) is told
+  // in the member's own box and the amount comes back unchanged.
+  Currency RMiles(Currency valor, bool mitadArriba);
+  Currency RMilesSML(Currency valor);
+  Currency RCientos(Currency valor, bool mitadArriba);
+  Currency RCientosSML(Currency valor);
+  Currency RCincuenta(Currency valor);
+  // valor rounded to nDec decimals, halves to even, as a number of its own kind (a numeric
+  // text gives a Double). No handler: a text that is not a number (13) or a negative nDec
+  // (5) reaches the caller.
+  Value RoundValues(const Value& valor, int32_t nDec);
+
   // --- Dates and periods ------------------------------------------------------------
   // The date context: working year and month, range, previous month, period, SQL
   // selectors and the payroll scratch fields.

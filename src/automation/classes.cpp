@@ -15,6 +15,7 @@ void registerLibraryClasses(ClassTable& table) {
   table.add<clFunc>(u"Brelmix.clFunc", [](Members<clFunc>& m) {
     registerFrameMembers(m);
     registerNumberFormatMembers(m);
+    registerRoundingMembers(m);
     registerDateMembers(m);
     registerQueryMembers(m);
     registerFileMembers(m);

@@ -6,5 +6,6 @@
 namespace brelmix {
 
 void registerNumberFormatMembers(automation::Members<clFunc>& m);
+void registerRoundingMembers(automation::Members<clFunc>& m);
 
 }  // namespace brelmix
