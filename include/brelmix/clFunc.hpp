@@ -75,6 +75,32 @@ class BRELMIX_API clFunc : public Object {
   // (5) reaches the caller.
   Value RoundValues(const Value& valor, int32_t nDec);
 
+  // --- Text helpers -----------------------------------------------------------------
+  // Padding and cutting for fixed-width records, each with its own trimming rule. The
+  // left padders add at most 30 fill characters. Without a handler: an empty fill text or
+  // a negative width is failure 5 for the caller.
+  String LlenarIzquierda(const String& s, int16_t n, const String& c);
+  String LlenarDerecha(const String& s, int16_t n, const String& c);
+  String LlenarEspacios(const String& s, int16_t n);
+  String CerosIzquierda(const String& s, int16_t n, bool salvoCero);
+  String RecortarSTR(const String& s, int16_t n);
+  // Flat digit strings of export files, padded with zeros on the left, built from (and
+  // left in) FunValor and FunDecimales. Blank parts reuse the last split amount. Failures
+  // give "" (NumeroFmtPlano) or valor (NumeroLongPlano) silently.
+  String NumeroFmtPlano(const String& entero = u"", const String& decimales = u"", int16_t nEnteros = 0,
+                        int16_t nDecimales = 0);
+  String NumeroLongPlano(const String& valor, int16_t nEnteros);
+  String RecortarCharSalto(const String& s);
+  String QuitarCaracter(const String& s, const String& c);
+  String StrSinComillas(const String& s);
+  // A numeric zero code is refused (with a validation message when mostrar is true).
+  bool ValidaCodigoCero(const String& codigo, bool mostrar);
+  bool ValorEsCero(const String& valor);
+  String BarraInvert(const String& ruta);
+  // A whole number from inferior to superior, both included; the generator is reseeded
+  // from the timer on every call.
+  int32_t GetNumRandom(int32_t superior, int32_t inferior);
+
   // --- Dates and periods ------------------------------------------------------------
   // The date context: working year and month, range, previous month, period, SQL
   // selectors and the payroll scratch fields.

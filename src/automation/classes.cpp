@@ -16,6 +16,7 @@ void registerLibraryClasses(ClassTable& table) {
     registerFrameMembers(m);
     registerNumberFormatMembers(m);
     registerRoundingMembers(m);
+    registerTextHelperMembers(m);
     registerDateMembers(m);
     registerQueryMembers(m);
     registerFileMembers(m);

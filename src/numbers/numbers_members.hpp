@@ -7,5 +7,6 @@ namespace brelmix {
 
 void registerNumberFormatMembers(automation::Members<clFunc>& m);
 void registerRoundingMembers(automation::Members<clFunc>& m);
+void registerTextHelperMembers(automation::Members<clFunc>& m);
 
 }  // namespace brelmix
