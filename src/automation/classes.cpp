@@ -21,6 +21,7 @@ void registerLibraryClasses(ClassTable& table) {
     registerQueryMembers(m);
     registerFileMembers(m);
   });
+  table.add<clNumLet>(u"Brelmix.clNumLet", registerNumLetMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
 }
 
