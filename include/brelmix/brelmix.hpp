@@ -14,4 +14,5 @@
 #include "brelmix/SystemFolder.hpp"
 #include "brelmix/Value.hpp"
 #include "brelmix/clFunc.hpp"
+#include "brelmix/clNumLet.hpp"
 #include "brelmix/clToolIni.hpp"

@@ -59,6 +59,48 @@ class BRELMIX_API clFunc : public Object {
   String FunValor() const;
   String FunDecimales() const;
 
+  // --- Rounding rules ---------------------------------------------------------------
+  // Peso amounts to multiples of 1,000, 100 and 50, worked on the exact digits of the
+  // Currency. mitadArriba decides whether an exact half goes up; the SML forms go up only
+  // above the half and otherwise just drop the decimals. A negative amount rounds as its
+  // magnitude and keeps its sign. A failure (a result beyond the Currency range) is told
+  // in the member's own box and the amount comes back unchanged.
+  Currency RMiles(Currency valor, bool mitadArriba);
+  Currency RMilesSML(Currency valor);
+  Currency RCientos(Currency valor, bool mitadArriba);
+  Currency RCientosSML(Currency valor);
+  Currency RCincuenta(Currency valor);
+  // valor rounded to nDec decimals, halves to even, as a number of its own kind (a numeric
+  // text gives a Double). No handler: a text that is not a number (13) or a negative nDec
+  // (5) reaches the caller.
+  Value RoundValues(const Value& valor, int32_t nDec);
+
+  // --- Text helpers -----------------------------------------------------------------
+  // Padding and cutting for fixed-width records, each with its own trimming rule. The
+  // left padders add at most 30 fill characters. Without a handler: an empty fill text or
+  // a negative width is failure 5 for the caller.
+  String LlenarIzquierda(const String& s, int16_t n, const String& c);
+  String LlenarDerecha(const String& s, int16_t n, const String& c);
+  String LlenarEspacios(const String& s, int16_t n);
+  String CerosIzquierda(const String& s, int16_t n, bool salvoCero);
+  String RecortarSTR(const String& s, int16_t n);
+  // Flat digit strings of export files, padded with zeros on the left, built from (and
+  // left in) FunValor and FunDecimales. Blank parts reuse the last split amount. Failures
+  // give "" (NumeroFmtPlano) or valor (NumeroLongPlano) silently.
+  String NumeroFmtPlano(const String& entero = u"", const String& decimales = u"", int16_t nEnteros = 0,
+                        int16_t nDecimales = 0);
+  String NumeroLongPlano(const String& valor, int16_t nEnteros);
+  String RecortarCharSalto(const String& s);
+  String QuitarCaracter(const String& s, const String& c);
+  String StrSinComillas(const String& s);
+  // A numeric zero code is refused (with a validation message when mostrar is true).
+  bool ValidaCodigoCero(const String& codigo, bool mostrar);
+  bool ValorEsCero(const String& valor);
+  String BarraInvert(const String& ruta);
+  // A whole number from inferior to superior, both included; the generator is reseeded
+  // from the timer on every call.
+  int32_t GetNumRandom(int32_t superior, int32_t inferior);
+
   // --- Dates and periods ------------------------------------------------------------
   // The date context: working year and month, range, previous month, period, SQL
   // selectors and the payroll scratch fields.

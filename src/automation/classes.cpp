@@ -15,10 +15,13 @@ void registerLibraryClasses(ClassTable& table) {
   table.add<clFunc>(u"Brelmix.clFunc", [](Members<clFunc>& m) {
     registerFrameMembers(m);
     registerNumberFormatMembers(m);
+    registerRoundingMembers(m);
+    registerTextHelperMembers(m);
     registerDateMembers(m);
     registerQueryMembers(m);
     registerFileMembers(m);
   });
+  table.add<clNumLet>(u"Brelmix.clNumLet", registerNumLetMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
 }
 

@@ -15,6 +15,21 @@ double RoundHalfEven(double value) {
 
 double RoundHalfAway(double value) { return std::round(value); }
 
+Currency RoundCurrency(Currency value, int decimals, bool halfEven) {
+  if (decimals < 0) raise(errInvalidCall);
+  if (decimals >= 4) return value;
+  int64_t unit = 1;
+  for (int i = decimals; i < 4; ++i) unit *= 10;
+  const int64_t raw = value.raw();
+  int64_t units = raw / unit;  // toward zero
+  const int64_t rest = raw % unit;  // the sign of raw
+  const int64_t twice = (rest < 0 ? -rest : rest) * 2;
+  if (twice > unit || (twice == unit && (!halfEven || units % 2 != 0))) units += raw < 0 ? -1 : 1;
+  int64_t rounded;
+  if (__builtin_mul_overflow(units, unit, &rounded)) raise(errOverflow);
+  return Currency::fromRaw(rounded);
+}
+
 int16_t ToInteger(double value) {
   double r = RoundHalfEven(value);
   if (!(r >= -32768.0 && r <= 32767.0)) raise(errOverflow);

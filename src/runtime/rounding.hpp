@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "brelmix/Currency.hpp"
+
 namespace brelmix::rt {
 
 // Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
@@ -13,6 +15,11 @@ double RoundHalfEven(double value);
 double RoundHalfEven(double value, int decimals);
 // Nearest whole number, halves away from zero.
 double RoundHalfAway(double value);
+
+// A Currency rounded to a number of decimals on its exact scaled value (no trip through
+// Double): halves to even or away from zero; four or more decimals leave it unchanged. A
+// negative count is failure 5; a result beyond the Currency range failure 6.
+Currency RoundCurrency(Currency value, int decimals, bool halfEven);
 
 // Real to Integer / Long, halves to even; out of range (or NaN) is failure 6.
 int16_t ToInteger(double value);

@@ -181,5 +181,33 @@ TEST(Rounding, FromDigits) {
     EXPECT_EQ(rt::FromDigits(rt::ToDecimal15(v)), v) << v;
 }
 
+// Currency rounds on its exact scaled value: raw ten-thousandths in, raw out.
+TEST(Rounding, CurrencyExactlyHalfEvenOrHalfAway) {
+  struct Case {
+    int64_t raw;
+    int decimals;
+    int64_t even, away;
+  } cases[] = {
+      {1250, 2, 1200, 1300},                    // 0.125
+      {1350, 2, 1400, 1400},                    // 0.135
+      {-1250, 2, -1200, -1300},
+      {123449, 2, 123400, 123400},              // 12.3449: below the half, whatever a Double says
+      {25000, 0, 20000, 30000},                 // 2.5
+      {35000, 0, 40000, 40000},
+      {-25000, 0, -20000, -30000},
+      {12345, 3, 12340, 12350},
+      {12345, 4, 12345, 12345},                 // four or more decimals: as it is
+      {12345, 9, 12345, 12345},
+      {INT64_MAX, 2, 9223372036854775800, 9223372036854775800},
+      {INT64_MIN, 2, -9223372036854775800, -9223372036854775800},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rt::RoundCurrency(Currency::fromRaw(c.raw), c.decimals, true).raw(), c.even) << c.raw;
+    EXPECT_EQ(rt::RoundCurrency(Currency::fromRaw(c.raw), c.decimals, false).raw(), c.away) << c.raw;
+  }
+  EXPECT_EQ(failureNumber([] { rt::RoundCurrency(Currency::fromRaw(INT64_MAX), 0, true); }), 6);
+  EXPECT_EQ(failureNumber([] { rt::RoundCurrency(Currency(1), -1, true); }), 5);
+}
+
 }  // namespace
 }  // namespace brelmix

@@ -1,0 +1,41 @@
+#pragma once
+// clNumLet: a money amount written in Spanish words, as cheques and commercial documents
+// carry it: «MIL DOSCIENTOS TREINTA Y CUATRO PESOS CON 50/100 M/L. ».
+#include "brelmix/Currency.hpp"
+#include "brelmix/Object.hpp"
+#include "brelmix/String.hpp"
+#include "brelmix/export.hpp"
+
+namespace brelmix {
+
+class BRELMIX_API clNumLet : public Object {
+ public:
+  // Creating one sets the module label of error reports to "Numeric to Word"; releasing
+  // one clears it.
+  clNumLet();
+  ~clNumLet() override;
+  clNumLet(const clNumLet&) = delete;
+  clNumLet& operator=(const clNumLet&) = delete;
+
+  // Writes valor in words into nlLetras; -1 writes the amount already in nlValor, any
+  // other value is stored into nlValor first. The amount is rounded to cents first. An
+  // amount below zero has no words: nlLetras is its plain text ("-1234.5").
+  void NumeroALetras(Currency valor);
+  // Splits nlValor, rounded to cents, into nlPesos and nlCentavos. No handler.
+  void PesosYcentavos();
+
+  Currency nlValor() const;
+  void nlValor(Currency valor);
+  String nlLetras() const;
+  Currency nlPesos() const;
+  String nlCentavos() const;
+
+ private:
+  Currency nlValor_;
+  String nlLetras_;
+  Currency nlPesos_;
+  String nlCentavos_;
+  String texto_;  // the text being written, kept to reuse its buffer
+};
+
+}  // namespace brelmix

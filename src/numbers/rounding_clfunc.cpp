@@ -1,0 +1,52 @@
+// clFunc: peso amounts rounded to thousands, hundreds and fifties, and numbers rounded to a
+// count of decimals.
+#include "brelmix/clFunc.hpp"
+#include "frame/handlers.hpp"
+#include "numbers/rounding.hpp"
+
+namespace brelmix {
+
+namespace {
+
+// The rounding members tell a failure in their own box, titled "Error No." and the
+// number, and give the amount back unchanged.
+template <class Rule>
+Currency ownBoxRounding(StringView texto, Currency valor, Rule&& rule) {
+  try {
+    return rule();
+  } catch (...) {
+    detail::showOwnBox(texto, u"Error No.");
+    return valor;
+  }
+}
+
+constexpr char16_t kMiles[] = u"Se ha producido un error en la función Redondeo a Miles: ";
+constexpr char16_t kCientos[] = u"Se ha producido un error en la función Redondeo a Cientos: ";
+constexpr char16_t kCincuenta[] = u"Se ha producido un error en la función Redondeo a cincuenta: ";
+
+}  // namespace
+
+Currency clFunc::RMiles(Currency valor, bool mitadArriba) {
+  return ownBoxRounding(kMiles, valor, [&] { return numbers::RedondeoMiles(valor, mitadArriba); });
+}
+
+Currency clFunc::RMilesSML(Currency valor) {
+  return ownBoxRounding(kMiles, valor, [&] { return numbers::RedondeoMilesSML(valor); });
+}
+
+Currency clFunc::RCientos(Currency valor, bool mitadArriba) {
+  return ownBoxRounding(kCientos, valor, [&] { return numbers::RedondeoCientos(valor, mitadArriba); });
+}
+
+Currency clFunc::RCientosSML(Currency valor) {
+  return ownBoxRounding(kCientos, valor, [&] { return numbers::RedondeoCientosSML(valor); });
+}
+
+Currency clFunc::RCincuenta(Currency valor) {
+  return ownBoxRounding(kCincuenta, valor, [&] { return numbers::RedondeoCincuenta(valor); });
+}
+
+// No handler: a text that is not a number or a negative count reaches the caller.
+Value clFunc::RoundValues(const Value& valor, int32_t nDec) { return numbers::RedondeoDecimales(valor, nDec); }
+
+}  // namespace brelmix
