@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/Error.hpp"
+#include "runtime/text_rules.hpp"
+#include "sql/OleDbConnection.hpp"
 #include "sql/SqlFixture.hpp"
 #include "sql/connection_rules.hpp"
 
@@ -70,11 +72,11 @@ TEST(ConnectionRules, JetFileNamesItsFolderAndFile) {
       {u" C:\\Datos ", u"base.MDB", u"", u"C:\\Datos\\", u"base.MDB",
        u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Datos\\base.MDB;Persist Security Info=False"},
       {u" C:\\Datos\\ ", u"a.mdbx", u" ", u" C:\\Datos\\ ", u"a.mdbx.mdb",
-       u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source= C:\\Datos\\ a.mdbx.mdb;Persist Security Info=False;"
-       u"Jet OLEDB:Database Password= "},
+       u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\" C:\\Datos\\ a.mdbx.mdb\";Persist Security Info=False;"
+       u"Jet OLEDB:Database Password=\" \""},
       {u"", u"", u"pw", u"\\", u".mdb",
-       u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\\.mdb;Persist Security Info=False;Jet OLEDB:Database "
-       u"Password=pw"},
+       u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\\.mdb;Persist Security Info=False;"
+       u"Jet OLEDB:Database Password=pw"},
   };
   for (const auto& c : cases) {
     for (int32_t motor : {1, 0, 3}) {
@@ -135,6 +137,85 @@ TEST(ConnectionRules, TypedValuesStayOneProperty) {
   EXPECT_EQ(partes.fileNombre, u"Base.mdb");
 }
 
+// The properties each form is meant to carry, with the values as given.
+Properties intended(const sql::ConnectionSettings& s, const detail::FileParts& archivo) {
+  if (s.motor != 2) {
+    Properties p = {{u"Provider", u"Microsoft.Jet.OLEDB.4.0"},
+                    {u"Data Source", archivo.fileRuta + archivo.fileNombre},
+                    {u"Persist Security Info", u"False"}};
+    if (!s.claveArchivo.empty()) p.emplace_back(u"Jet OLEDB:Database Password", s.claveArchivo);
+    return p;
+  }
+  Properties p = {{u"Provider", u"SQLOLEDB"}};
+  if (s.libreriaRed.size() > 2) p.emplace_back(u"Network Library", s.libreriaRed);
+  if (s.autenticacion == 1) {
+    p.insert(p.end(),
+             {{u"Integrated Security", u"SSPI"}, {u"Initial Catalog", s.baseDatos}, {u"Data Source", s.servidor}});
+    if (s.encriptar) p.emplace_back(u"Encrypt", u"yes");
+  } else if (s.estiloLogin == u"LOCAL") {
+    p.insert(p.end(), {{u"Data Source", u"(local)"},
+                       {u"Initial Catalog", s.baseDatos},
+                       {u"User ID", s.usuario},
+                       {u"Password", s.clave}});
+  } else if (s.estiloLogin == u"STD") {
+    p.insert(p.end(), {{u"Data Source", s.servidor},
+                       {u"Initial Catalog", s.baseDatos},
+                       {u"User ID", s.usuario},
+                       {u"Password", s.clave}});
+    if (s.encriptar) p.emplace_back(u"Encrypt", u"yes");
+  } else {
+    p.insert(p.end(), {{u"server", s.servidor}, {u"database", s.baseDatos}, {u"uid", s.usuario}, {u"pwd", s.clave}});
+  }
+  return p;
+}
+
+// Whatever a user types in any place of any form, the string read back by the providers'
+// rules holds exactly the intended properties, each with exactly its value.
+TEST(ConnectionRules, NoValueAddsRemovesOrRenamesAProperty) {
+  const sql::ConnectionSettings formas[] = {
+      {.motor = 2, .autenticacion = 1, .encriptar = true},
+      {.motor = 2, .estiloLogin = u"LOCAL"},
+      {.motor = 2, .estiloLogin = u"STD", .encriptar = true},
+      {.motor = 2},
+      {.motor = 1},
+  };
+  String sql::ConnectionSettings::*lugares[] = {
+      &sql::ConnectionSettings::servidor,     &sql::ConnectionSettings::baseDatos,
+      &sql::ConnectionSettings::usuario,      &sql::ConnectionSettings::clave,
+      &sql::ConnectionSettings::claveArchivo, &sql::ConnectionSettings::libreriaRed};
+  for (const sql::ConnectionSettings& forma : formas) {
+    for (auto lugar : lugares) {
+      for (const String& v : hostileConnectionValues()) {
+        sql::ConnectionSettings s = forma;
+        s.servidor = u"SRV01";
+        s.baseDatos = u"Contab";
+        s.usuario = u"sa";
+        s.clave = u"clave";
+        s.claveArchivo = u"pw";
+        s.libreriaRed = u"DBMSSOCN";
+        s.*lugar = v;
+        detail::FileParts archivo;
+        const String texto = sql::ConnectionString(s, archivo);
+        EXPECT_EQ(parseOleDb(texto), intended(s, archivo)) << toUtf8(texto);
+      }
+    }
+  }
+}
+
+// The bracketed connect part of the Jet clause follows the same rules.
+TEST(ConnectionRules, JetConnectPartsKeepTheirValues) {
+  for (const String& v : hostileConnectionValues()) {
+    for (const auto& [archivo, clave] : {std::pair<String, String>{v, u"pw"}, {u"C:\\Otra.mdb", v}}) {
+      if (rt::IsBlank(clave)) continue;  // no password: the plain quoted form
+      const String clausula = sql::ExternalDatabase(1, archivo, clave);
+      const String abre = u" IN '' [";
+      ASSERT_TRUE(clausula.starts_with(abre) && clausula.ends_with(u"]")) << toUtf8(clausula);
+      const String partes = clausula.substr(abre.size(), clausula.size() - abre.size() - 1);
+      EXPECT_EQ(parseOleDb(partes), (Properties{{u"PWD", clave}, {u"DATABASE", archivo}})) << toUtf8(clausula);
+    }
+  }
+}
+
 TEST(ConnectionRules, JetExternalClause) {
   EXPECT_EQ(sql::ExternalDatabase(2, u"C:\\Otra.mdb", u""), u"");
   EXPECT_EQ(sql::ExternalDatabase(0, u"C:\\Otra.mdb", u"pw"), u"");
@@ -166,6 +247,14 @@ TEST_F(ConnectionStringsTest, ConnectionStringsLeaveTheirTexts) {
   fn.FileNombre(u"y.txt");
   EXPECT_EQ(fn.FileRuta(), u"D:\\x\\");
   EXPECT_EQ(fn.FileNombre(), u"y.txt");
+}
+
+// A value that begins with "=" is quoted: written bare after "Keyword=", the two "=" would
+// read as one inside the keyword.
+TEST_F(ConnectionStringsTest, ALeadingEqualsSignIsQuoted) {
+  EXPECT_EQ(fn.CnnxString(u"SRV01", u"Contab", u"sa", u"=x=y", u"", 2, 0, u"", u"STD", false),
+            u"Provider=SQLOLEDB;Data Source=SRV01;Initial Catalog=Contab;User ID=sa;Password=\"=x=y\"");
+  EXPECT_EQ(fn.qryDBJetExterna(1, u"=", u"pw"), u" IN '' [;PWD=pw;DATABASE=\"=\"]");
 }
 
 // The clause has no handler: a refused value reaches the caller.
