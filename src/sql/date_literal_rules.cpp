@@ -136,7 +136,7 @@ String DatePart(const String& expresion, const String& parte, int32_t motor) {
   else if (p == u"D")
     nombre = servidor ? u"Day" : u"dd";
   if (servidor) return u"DATENAME(" + nombre + u"," + expresion + u")";
-  return u"FORMAT(" + expresion + u",'" + nombre + u"')";
+  return u"FORMAT(" + expresion + u"," + QuotedText(nombre) + u")";
 }
 
 String YearMonthDay(const String& campo, Date fecha) {

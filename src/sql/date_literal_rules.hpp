@@ -39,8 +39,8 @@ String JetDateLiteral(Date fecha, int32_t fmtFecha);
 
 // An expression naming a part of a date: the part code "M", "A" or "D" (trimmed,
 // case-sensitive) names the month, year or day; any other code is used as passed. Engine 2
-// gives "DATENAME(" + name + "," + expresion + ")"; any other "FORMAT(" + expresion + ",'" +
-// name + "')".
+// gives "DATENAME(" + name + "," + expresion + ")"; any other "FORMAT(" + expresion + "," +
+// the name as a text literal (QuotedText: apostrophes in the code cannot end it) + ")".
 String DatePart(const String& expresion, const String& parte, int32_t motor);
 
 // "Year(campo)=y AND Month(campo)=m AND Day(campo)=d".

@@ -170,6 +170,9 @@ TEST(DateExpressionRules, DateExpressionsPerEngine) {
       {u"M", 2, u"DATENAME(Month,F)"},  {u" A ", 2, u"DATENAME(Year,F)"}, {u"D", 2, u"DATENAME(Day,F)"},
       {u"M", 1, u"FORMAT(F,'mmmm')"},   {u"A", 0, u"FORMAT(F,'yyyy')"},   {u"D", 1, u"FORMAT(F,'dd')"},
       {u"m", 1, u"FORMAT(F,'m')"},      {u" q", 2, u"DATENAME( q,F)"},
+      // The desktop form writes the code as a text literal: its apostrophes cannot end it.
+      {u"mm'", 1, u"FORMAT(F,'mm''')"}, {u"mm''", 1, u"FORMAT(F,'mm''')"}, {u"'", 0, u"FORMAT(F,'''')"},
+      {u"x') OR ('1'='1", 1, u"FORMAT(F,'x'') OR (''1''=''1')"},
   };
   for (const auto& c : cases) EXPECT_EQ(sql::DatePart(u"F", c.parte, c.motor), c.esperado) << toUtf8(c.parte);
   EXPECT_EQ(sql::DaysBetween(u"A", u"B", 2), u"DATEDIFF(Day,A,B)");

@@ -8,8 +8,10 @@
 
 #include "dates/date_context.hpp"
 #include "sql/SqliteDb.hpp"
+#include "sql/connection_rules.hpp"
 #include "sql/criteria_rules.hpp"
 #include "sql/date_literal_rules.hpp"
+#include "sql/literals.hpp"
 #include "sql/statement_rules.hpp"
 #include "support/Platform.hpp"
 
@@ -120,6 +122,31 @@ TEST_F(OnSqliteTest, TypedValuesCannotLeaveTheirLiterals) {
   }
   EXPECT_EQ(allCodes(), (Codes{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(db.column(u"SELECT COUNT(*) FROM Clientes WHERE Saldo=-1"), Codes{"0"});
+}
+
+// Every place where a builder writes typed text between apostrophes holds it as one
+// literal: SQLite prepares "SELECT " + the piece as one statement and reads the text back,
+// its runs of apostrophes made even as the library's literal rule makes them.
+TEST_F(OnSqliteTest, EveryQuotedPlaceHoldsTypedTextAsOneLiteral) {
+  auto readsBack = [&](const String& pieza, const String& tecleado) {
+    const auto rows = db.run(u"SELECT " + pieza);
+    ASSERT_EQ(rows.size(), 1u) << toUtf8(pieza);
+    String doblado;
+    for (char16_t c : fromUtf8(rows[0].at(0))) doblado += c == u'\'' ? String(u"''") : String(1, c);
+    EXPECT_EQ(doblado, sql::EvenApostrophes(tecleado)) << toUtf8(pieza);
+  };
+  const String ataques[] = {u"mm'", u"x') OR ('1'='1", u"'; DELETE FROM Clientes; --", u"'''", u"a''b'", u"'||'"};
+  for (const String& v : ataques) {
+    // The part code of a date expression (SQLite's format('%s', code) gives the code back).
+    readsBack(sql::DatePart(u"'%s'", v, 1), v);
+    readsBack(sql::ValueLiteral(v, 5, fechas), v);
+    readsBack(sql::LikeOrEqual(u"Campo", v, true).substr(6), v);  // after "Campo="
+    readsBack(sql::Range(u"Campo", u"", v, false).substr(6), v);
+    const String clausula = sql::ExternalDatabase(1, v, u"");  // the file after " IN "
+    ASSERT_TRUE(clausula.starts_with(u" IN ")) << toUtf8(clausula);
+    readsBack(clausula.substr(4), v);
+  }
+  EXPECT_EQ(allCodes(), (Codes{"1", "2", "3", "4", "5"}));
 }
 
 TEST_F(OnSqliteTest, RangesAndPatternsFromTypedBounds) {
