@@ -16,11 +16,14 @@ String EvenApostrophes(StringView valor);
 // "'" + EvenApostrophes(valor) + "'".
 String QuotedText(StringView valor);
 
-// A value as it may stand after "Keyword=" in an OLE DB connection string. A value that
-// holds ";", "'" or '"' is enclosed in double quotes, or in apostrophes when it holds a
-// double quote but no apostrophe; when it holds both, it is enclosed in double quotes with
-// each double quote inside doubled. Any other value is returned as passed (blanks
-// included), so such a value can never add or change a property.
+// A value as it may stand after "Keyword=" in an OLE DB connection string. A value the
+// providers would misread bare is quoted: one that holds ";", "'" or '"', begins with "="
+// (after "Keyword=" the doubled "=" would read as an "=" inside the keyword), or begins or
+// ends with a blank or a control character (which the providers drop). It is enclosed in
+// double quotes, or in apostrophes when it holds a double quote but no apostrophe; when it
+// holds both, it is enclosed in double quotes with each double quote inside doubled. Any
+// other value (the empty one included) is returned as passed. So no value can add, remove
+// or rename a property, and each reads back exactly as given.
 String ConnectionValue(StringView valor);
 
 // A value inside the bracketed connect part of a Jet IN clause (" IN '' [;PWD=...]"):

@@ -1,30 +1,40 @@
-// Typed values as literals (Fmto) per engine and server date style, Jet date criteria,
-// the server companion FecQryFormat, report-formula dates and the date expressions.
-// These are Jet- and server-only texts, checked as text.
+// Typed values as literals per engine and server date style, Jet date criteria, their
+// server companion, report-formula dates and the date expressions as rules; and what the
+// clFunc members add: the date context they read and write, the regional date order read
+// again before each Jet date, and the failures told under each label.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "brelmix/Error.hpp"
+#include "dates/date_context.hpp"
 #include "sql/SqlFixture.hpp"
+#include "sql/date_literal_rules.hpp"
+#include "support/Dates.hpp"
 
 namespace brelmix::test {
 namespace {
 
-using DateLiteralsTest = SqlTest;
+// Date texts are read by the fixed regional settings (day first unless a test says
+// otherwise).
+class DateLiteralRules : public PlatformTest {
+ protected:
+  detail::DateContext fechas;
+};
 
-TEST_F(DateLiteralsTest, NumbersTextsAndOtherKinds) {
-  EXPECT_EQ(fn.Fmto(u"1.234,56", 4), u"1.234.56");
-  EXPECT_EQ(fn.Fmto(u"12,5", 4), u"12.5");
-  EXPECT_EQ(fn.Fmto(u" 12 ", 4), u" 12 ");
-  EXPECT_EQ(fn.Fmto(u" O'Brien ", 5), u"'O''Brien'");
-  EXPECT_EQ(fn.Fmto(u"O''Brien", 5), u"'O''Brien'");
-  EXPECT_EQ(fn.Fmto(u"  ", 5), u"''");
-  EXPECT_EQ(fn.Fmto(u" a'b ", 3), u"a'b");
-  EXPECT_TRUE(box->shown.empty());
+TEST_F(DateLiteralRules, NumbersTextsAndOtherKinds) {
+  struct Case {
+    const char16_t* texto;
+    int32_t tipo;
+    const char16_t* esperado;
+  } cases[] = {
+      {u"1.234,56", 4, u"1.234.56"},   {u"12,5", 4, u"12.5"}, {u" 12 ", 4, u" 12 "}, {u" O'Brien ", 5, u"'O''Brien'"},
+      {u"O''Brien", 5, u"'O''Brien'"}, {u"  ", 5, u"''"},     {u" a'b ", 3, u"a'b"}, {u" x ", 0, u"x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sql::ValueLiteral(c.texto, c.tipo, fechas), c.esperado) << toUtf8(c.texto);
 }
 
-TEST_F(DateLiteralsTest, DateKindsPerEngineAndServerStyle) {
+TEST_F(DateLiteralRules, DateKindsPerEngineAndServerStyle) {
   struct Case {
     int32_t motor;
     int32_t estilo;
@@ -57,51 +67,61 @@ TEST_F(DateLiteralsTest, DateKindsPerEngineAndServerStyle) {
       {1, 1, u"05/03/2004' OR '1'='1", u"Null"},
   };
   for (const auto& c : cases) {
-    fn.FecMotorDb(c.motor);
-    fn.FecFmtSql(c.estilo);
+    fechas.fecMotorDb = c.motor;
+    fechas.fecFmtSql = c.estilo;
     for (int32_t tipo : {1, 2, 6})
-      EXPECT_EQ(fn.Fmto(c.texto, tipo), c.esperado) << c.motor << "/" << c.estilo << " " << toUtf8(c.texto);
+      EXPECT_EQ(sql::ValueLiteral(c.texto, tipo, fechas), c.esperado)
+          << c.motor << "/" << c.estilo << " " << toUtf8(c.texto);
   }
 }
 
-TEST_F(DateLiteralsTest, DateTextsFollowTheRegionalOrder) {
+TEST_F(DateLiteralRules, DateTextsFollowTheRegionalOrder) {
   useMonthFirstDates();
-  fn.FecMotorDb(2);
-  fn.FecFmtSql(3);
-  EXPECT_EQ(fn.Fmto(u"03/05/2004", 1), u"{ d '2004-03-05'}");
-  fn.FecMotorDb(1);
-  EXPECT_EQ(fn.Fmto(u"03/05/2004", 1), u"'03/05/2004'");
+  fechas.fecMotorDb = 2;
+  fechas.fecFmtSql = 3;
+  EXPECT_EQ(sql::ValueLiteral(u"03/05/2004", 1, fechas), u"{ d '2004-03-05'}");
+  fechas.fecMotorDb = 1;
+  EXPECT_EQ(sql::ValueLiteral(u"03/05/2004", 1, fechas), u"'03/05/2004'");
 }
 
-TEST_F(DateLiteralsTest, TheHostSettingsCodesSeedTheLiterals) {
-  auto servidor = funcFor(2, 4);
-  EXPECT_EQ(servidor->Fmto(u"05/03/2004", 1), u"CONVERT(SMALLDATETIME,'3/05/2004',101)");
+TEST_F(DateLiteralRules, GivenDatesReplaceTheStoredOnes) {
+  fechas.fecInicial = ymd(2024, 1, 1);
+  fechas.fecFinal = ymd(2024, 1, 31);
+  sql::TakeGivenDates(fechas, u" ?? ", u"abc");
+  EXPECT_EQ(fechas.fecInicial, ymd(2024, 1, 1));
+  EXPECT_EQ(fechas.fecFinal, ymd(2024, 1, 31));
+  sql::TakeGivenDates(fechas, u" 05/03/2004 08:15 ", u"31/02/2004");
+  EXPECT_EQ(fechas.fecInicial, at(2004, 3, 5, 8, 15));
+  EXPECT_EQ(fechas.fecFinal, ymd(2024, 1, 31));
 }
 
-TEST_F(DateLiteralsTest, JetCriteriaStoreTheirDatesAndText) {
-  EXPECT_EQ(fn.FecFmtJet(u"05/03/2004", u"31/03/2004", true, true), u" BETWEEN #03-05-2004# AND #03-31-2004 23:59:00#");
-  EXPECT_EQ(fn.FecQryString(), u" BETWEEN #03-05-2004# AND #03-31-2004 23:59:00#");
-  EXPECT_EQ(fn.FecInicial(), Date::fromParts(2004, 3, 5));
-  EXPECT_EQ(fn.FecFinal(), Date::fromParts(2004, 3, 31));
-  EXPECT_EQ(fn.FecFmtJet(u"??", u"abc", true, false), u" BETWEEN #03-05-2004# AND #03-31-2004#");
-  EXPECT_EQ(fn.FecFmtJet(u"06/03/2004", u"??", false, true), u"#03-06-2004#");
-  EXPECT_EQ(fn.FecQryString(), u"#03-06-2004#");
-  EXPECT_EQ(fn.FecFmtFecha(), 0);
-  EXPECT_EQ(fn.qryJetFechaFmt(Date::fromParts(2004, 12, 1)), u"#12-01-2004#");
-}
+TEST_F(DateLiteralRules, JetCriteriaOfTheStoredDates) {
+  fechas.fecInicial = ymd(2004, 3, 5);
+  fechas.fecFinal = at(2004, 3, 31, 10, 0);
+  fechas.fecFmtFecha = 0;
+  struct Case {
+    bool rango, finDelDia;
+    const char16_t* esperado;
+  } cases[] = {
+      {true, true, u" BETWEEN #03-05-2004# AND #03-31-2004 23:59:00#"},
+      {true, false, u" BETWEEN #03-05-2004# AND #03-31-2004#"},
+      {false, true, u"#03-05-2004#"},
+  };
+  for (const auto& c : cases) {
+    fechas.fecQryString = u"anterior";
+    EXPECT_EQ(sql::JetCriterion(fechas, c.rango, c.finDelDia), c.esperado);
+    EXPECT_EQ(fechas.fecQryString, c.esperado);
+  }
+  EXPECT_EQ(sql::JetDateLiteral(ymd(2004, 12, 1), 0), u"#12-01-2004#");
 
-TEST_F(DateLiteralsTest, JetCriteriaOnAMonthFirstSystemUseItsShortDate) {
-  fn.FecFmtFecha(0);
+  // A month-first system: its short date, with the time of day when there is one.
   useMonthFirstDates();
-  EXPECT_EQ(fn.FecFmtJet(u"03/05/2004", u"03/31/2004", true, false), u" BETWEEN #03/05/2004# AND #03/31/2004#");
-  EXPECT_EQ(fn.FecFmtFecha(), 1);  // recomputed by the call
-  EXPECT_EQ(fn.qryJetFechaFmt(Date::fromParts(2004, 3, 5, 14, 30, 0)), u"#03/05/2004 14:30:00#");
-  usePointLocale();
-  EXPECT_EQ(fn.qryJetFechaFmt(Date::fromParts(2004, 3, 5, 14, 30, 0)), u"#03-05-2004#");
-  EXPECT_EQ(fn.FecFmtFecha(), 0);
+  fechas.fecFmtFecha = 1;
+  EXPECT_EQ(sql::JetCriterion(fechas, true, false), u" BETWEEN #03/05/2004# AND #03/31/2004 10:00:00#");
+  EXPECT_EQ(sql::JetDateLiteral(at(2004, 3, 5, 14, 30), 1), u"#03/05/2004 14:30:00#");
 }
 
-TEST_F(DateLiteralsTest, ServerCriteriaInEachStyle) {
+TEST_F(DateLiteralRules, ServerCriteriaInEachStyle) {
   struct Case {
     int32_t estilo;
     const char16_t* solo;
@@ -117,31 +137,136 @@ TEST_F(DateLiteralsTest, ServerCriteriaInEachStyle) {
        u" BETWEEN CONVERT(SMALLDATETIME,'3/05/2004',101) AND CONVERT(SMALLDATETIME,'3/31/2004 23:59:00',101)"},
       {7, u"'20040305'", u" BETWEEN '20040305' AND '20040331'", u" BETWEEN '20040305' AND '20040331 23:59:00'"},
   };
-  fn.FecQryString(u"#jet#");
+  fechas.fecInicial = ymd(2004, 3, 5);
+  fechas.fecFinal = ymd(2004, 3, 31);
   for (const auto& c : cases) {
-    fn.FecFmtSql(c.estilo);
+    fechas.fecFmtSql = c.estilo;
     for (int32_t motor : {1, 2}) {  // always the server forms
-      fn.FecMotorDb(motor);
-      EXPECT_EQ(fn.FecQryFormat(u"05/03/2004", u"31/03/2004", false, true), c.solo) << c.estilo;
-      EXPECT_EQ(fn.FecQryFormat(u"05/03/2004", u"31/03/2004", true, false), c.rango) << c.estilo;
-      EXPECT_EQ(fn.FecQryFormat(u"05/03/2004", u"31/03/2004", true, true), c.finDelDia) << c.estilo;
+      fechas.fecMotorDb = motor;
+      EXPECT_EQ(sql::ServerCriterion(fechas, false, true), c.solo) << c.estilo;
+      EXPECT_EQ(sql::ServerCriterion(fechas, true, false), c.rango) << c.estilo;
+      EXPECT_EQ(sql::ServerCriterion(fechas, true, true), c.finDelDia) << c.estilo;
     }
   }
-  EXPECT_EQ(fn.FecQryString(), u"#jet#");
+}
+
+// A time of day chooses the date-and-time form; the end of day replaces the last one's.
+TEST_F(DateLiteralRules, ServerCriteriaWithTimesOfDay) {
+  fechas.fecFmtSql = 3;
+  fechas.fecInicial = at(2004, 3, 5, 8, 15);
+  fechas.fecFinal = at(2004, 3, 31, 10, 0);
+  EXPECT_EQ(sql::ServerCriterion(fechas, true, false),
+            u" BETWEEN { ts '2004-03-05 08:15:00'} AND { ts '2004-03-31 10:00:00'}");
+  EXPECT_EQ(sql::ServerCriterion(fechas, true, true),
+            u" BETWEEN { ts '2004-03-05 08:15:00'} AND { ts '2004-03-31 23:59:00'}");
+}
+
+TEST(DateExpressionRules, DateExpressionsPerEngine) {
+  struct Case {
+    const char16_t* parte;
+    int32_t motor;
+    const char16_t* esperado;
+  } cases[] = {
+      {u"M", 2, u"DATENAME(Month,F)"},  {u" A ", 2, u"DATENAME(Year,F)"}, {u"D", 2, u"DATENAME(Day,F)"},
+      {u"M", 1, u"FORMAT(F,'mmmm')"},   {u"A", 0, u"FORMAT(F,'yyyy')"},   {u"D", 1, u"FORMAT(F,'dd')"},
+      {u"m", 1, u"FORMAT(F,'m')"},      {u" q", 2, u"DATENAME( q,F)"},
+      // The desktop form writes the code as a text literal: its apostrophes cannot end it.
+      {u"mm'", 1, u"FORMAT(F,'mm''')"}, {u"mm''", 1, u"FORMAT(F,'mm''')"}, {u"'", 0, u"FORMAT(F,'''')"},
+      {u"x') OR ('1'='1", 1, u"FORMAT(F,'x'') OR (''1''=''1')"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sql::DatePart(u"F", c.parte, c.motor), c.esperado) << toUtf8(c.parte);
+  EXPECT_EQ(sql::DaysBetween(u"A", u"B", 2), u"DATEDIFF(Day,A,B)");
+  EXPECT_EQ(sql::DaysBetween(u"A", u"B", 1), u"B-A");
+  EXPECT_EQ(sql::HoursBetween(u"A", u"B", 2), u"DATEDIFF(hh,A,B)");
+  EXPECT_EQ(sql::HoursBetween(u"A", u"B", 3), u"DATEDIFF('h',A,B)");
+}
+
+TEST(DateExpressionRules, ReportFormulaDates) {
+  EXPECT_EQ(sql::FormulaDates(ymd(2004, 3, 5), ymd(2004, 3, 31), true), u" Date (2004,3,5) to Date (2004,3,31)");
+  EXPECT_EQ(sql::FormulaDates(at(2004, 3, 5, 23, 59), ymd(2004, 3, 31), false), u" Date (2004,3,5)");
+}
+
+TEST(DateExpressionRules, MonthAsTwoCharacters) {
+  struct Case {
+    const char16_t* mes;
+    const char16_t* esperado;
+  } cases[] = {{u"7", u"07"}, {u"", u"0"}, {u" 7", u"7"}, {u"12", u"12"}, {u" ", u"0"}, {u" 12 ", u"12"}};
+  for (const auto& c : cases) EXPECT_EQ(sql::TwoDigitMonth(c.mes), c.esperado) << toUtf8(c.mes);
+}
+
+TEST_F(DateLiteralRules, YearMonthDayCriteria) {
+  EXPECT_EQ(sql::YearMonthDay(u"F", at(2004, 3, 5, 10, 0)), u"Year(F)=2004 AND Month(F)=3 AND Day(F)=5");
+  String where;
+  sql::AddYearMonthDay(where, u"F", u"05/03/2004", true);
+  sql::AddYearMonthDay(where, u"G", u"31/12/2023", false);
+  const String dos = u"Year(F)=2004 AND Month(F)=3 AND Day(F)=5 AND Year(G)=2023 AND Month(G)=12 AND Day(G)=31";
+  EXPECT_EQ(where, dos);
+  sql::AddYearMonthDay(where, u"H", u"31/02/2024", false);
+  sql::AddYearMonthDay(where, u"H", u"  ", false);
+  EXPECT_EQ(where, dos);
+  sql::AddYearMonthDay(where, u"H", u"abc", true);
+  EXPECT_EQ(where, u"");
+  where = u"  ";
+  sql::AddYearMonthDay(where, u"H", u"1/1/24", false);
+  EXPECT_EQ(where, u"  Year(H)=2024 AND Month(H)=1 AND Day(H)=1");
+}
+
+using DateLiteralsTest = SqlTest;
+
+// Fmto reads the engine and server style of the object's date context, seeded by the host
+// settings and changed through its properties.
+TEST_F(DateLiteralsTest, FmtoReadsTheDateContext) {
+  auto servidor = funcFor(2, 4);
+  EXPECT_EQ(servidor->Fmto(u"05/03/2004", 1), u"CONVERT(SMALLDATETIME,'3/05/2004',101)");
+  servidor->FecFmtSql(3);
+  EXPECT_EQ(servidor->Fmto(u"05/03/2004", 1), u"{ d '2004-03-05'}");
+  servidor->FecMotorDb(1);
+  EXPECT_EQ(servidor->Fmto(u"05/03/2004", 1), u"'05/03/2004'");
   EXPECT_TRUE(box->shown.empty());
 }
 
-TEST_F(DateLiteralsTest, ServerCriteriaReadTheirDatesLikeTheJetOnes) {
+TEST_F(DateLiteralsTest, JetCriteriaStoreTheirDatesAndText) {
+  EXPECT_EQ(fn.FecFmtJet(u"05/03/2004", u"31/03/2004", true, true), u" BETWEEN #03-05-2004# AND #03-31-2004 23:59:00#");
+  EXPECT_EQ(fn.FecQryString(), u" BETWEEN #03-05-2004# AND #03-31-2004 23:59:00#");
+  EXPECT_EQ(fn.FecInicial(), ymd(2004, 3, 5));
+  EXPECT_EQ(fn.FecFinal(), ymd(2004, 3, 31));
+  EXPECT_EQ(fn.FecFmtJet(u"??", u"abc", true, false), u" BETWEEN #03-05-2004# AND #03-31-2004#");
+  EXPECT_EQ(fn.FecFmtJet(u"06/03/2004", u"??", false, true), u"#03-06-2004#");
+  EXPECT_EQ(fn.FecQryString(), u"#03-06-2004#");
+}
+
+// The regional date order is read again before each Jet date.
+TEST_F(DateLiteralsTest, JetDatesReadTheRegionalOrderEachTime) {
+  fn.FecFmtFecha(0);
+  useMonthFirstDates();
+  EXPECT_EQ(fn.FecFmtJet(u"03/05/2004", u"03/31/2004", true, false), u" BETWEEN #03/05/2004# AND #03/31/2004#");
+  EXPECT_EQ(fn.FecFmtFecha(), 1);
+  usePointLocale();
+  EXPECT_EQ(fn.qryJetFechaFmt(at(2004, 3, 5, 14, 30)), u"#03-05-2004#");
+  EXPECT_EQ(fn.FecFmtFecha(), 0);
+  useMonthFirstDates();
+  EXPECT_EQ(fn.qryJetFechaFmt(at(2004, 3, 5, 14, 30)), u"#03/05/2004 14:30:00#");
+}
+
+// The server criteria store the dates they are given and leave the Jet criterion alone.
+TEST_F(DateLiteralsTest, ServerCriteriaStoreTheirDates) {
   fn.FecFmtSql(3);
+  fn.FecQryString(u"#jet#");
   // Markers and invalid texts use the stored dates (the clock's day at creation).
   EXPECT_EQ(fn.FecQryFormat(u"??", u"abc", true, false), u" BETWEEN { d '2024-03-15'} AND { d '2024-03-15'}");
-  // A time of day chooses the date-and-time form; the end of day replaces the last one's.
-  EXPECT_EQ(fn.FecQryFormat(u"05/03/2004 08:15", u"31/03/2004 10:00", true, false),
-            u" BETWEEN { ts '2004-03-05 08:15:00'} AND { ts '2004-03-31 10:00:00'}");
-  EXPECT_EQ(fn.FecInicial(), Date::fromParts(2004, 3, 5, 8, 15, 0));
-  EXPECT_EQ(fn.FecFinal(), Date::fromParts(2004, 3, 31, 10, 0, 0));
-  EXPECT_EQ(fn.FecQryFormat(u"??", u"??", true, true),
+  EXPECT_EQ(fn.FecQryFormat(u"05/03/2004 08:15", u"31/03/2004", true, true),
             u" BETWEEN { ts '2004-03-05 08:15:00'} AND { ts '2004-03-31 23:59:00'}");
+  EXPECT_EQ(fn.FecInicial(), at(2004, 3, 5, 8, 15));
+  EXPECT_EQ(fn.FecFinal(), ymd(2004, 3, 31));
+  EXPECT_EQ(fn.FecQryString(), u"#jet#");
+}
+
+TEST_F(DateLiteralsTest, CriteriaAndFormulaTextsAreKept) {
+  fn.FunWhere(u"X=1");
+  fn.qryAddDateYMD(u"F", u"05/03/2004", false);
+  EXPECT_EQ(fn.FunWhere(), u"X=1 AND Year(F)=2004 AND Month(F)=3 AND Day(F)=5");
+  EXPECT_EQ(fn.CrSRangoFecha(ymd(2004, 3, 5), ymd(2004, 3, 31), true), u" Date (2004,3,5) to Date (2004,3,31)");
+  EXPECT_EQ(fn.FunQuery(), u" Date (2004,3,5) to Date (2004,3,31)");
 }
 
 // A date text without its year reads the clock; a clock that fails makes the members
@@ -182,53 +307,6 @@ TEST_F(DateLiteralsTest, FailuresAreReportedUnderEachLabel) {
   EXPECT_THROW(fn.qryAddDateYMD(u"Alta", u"05/03", false), Error);
   EXPECT_EQ(fn.FunWhere(), u"X=1");
   EXPECT_TRUE(box->shown.empty());
-}
-
-TEST_F(DateLiteralsTest, DateExpressionsPerEngine) {
-  struct Case {
-    const char16_t* parte;
-    int32_t motor;
-    const char16_t* esperado;
-  } cases[] = {
-      {u"M", 2, u"DATENAME(Month,F)"},  {u" A ", 2, u"DATENAME(Year,F)"}, {u"D", 2, u"DATENAME(Day,F)"},
-      {u"M", 1, u"FORMAT(F,'mmmm')"},   {u"A", 0, u"FORMAT(F,'yyyy')"},   {u"D", 1, u"FORMAT(F,'dd')"},
-      {u"m", 1, u"FORMAT(F,'m')"},      {u" q", 2, u"DATENAME( q,F)"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(fn.qryFormatFecha(u"F", c.parte, c.motor), c.esperado) << toUtf8(c.parte);
-  EXPECT_EQ(fn.qryCalcFecha(u"A", u"B", 2), u"DATEDIFF(Day,A,B)");
-  EXPECT_EQ(fn.qryCalcFecha(u"A", u"B", 1), u"B-A");
-  EXPECT_EQ(fn.qryCalcHora(u"A", u"B", 2), u"DATEDIFF(hh,A,B)");
-  EXPECT_EQ(fn.qryCalcHora(u"A", u"B", 3), u"DATEDIFF('h',A,B)");
-}
-
-TEST_F(DateLiteralsTest, YearMonthDayCriteria) {
-  EXPECT_EQ(fn.qryDateYMD(u"F", Date::fromParts(2004, 3, 5, 10, 0, 0)), u"Year(F)=2004 AND Month(F)=3 AND Day(F)=5");
-  fn.qryAddDateYMD(u"F", u"05/03/2004", true);
-  fn.qryAddDateYMD(u"G", u"31/12/2023", false);
-  EXPECT_EQ(fn.FunWhere(), u"Year(F)=2004 AND Month(F)=3 AND Day(F)=5 AND Year(G)=2023 AND Month(G)=12 AND Day(G)=31");
-  fn.qryAddDateYMD(u"H", u"31/02/2024", false);
-  fn.qryAddDateYMD(u"H", u"  ", false);
-  EXPECT_EQ(fn.FunWhere(), u"Year(F)=2004 AND Month(F)=3 AND Day(F)=5 AND Year(G)=2023 AND Month(G)=12 AND Day(G)=31");
-  fn.qryAddDateYMD(u"H", u"abc", true);
-  EXPECT_EQ(fn.FunWhere(), u"");
-  fn.FunWhere(u"  ");
-  fn.qryAddDateYMD(u"H", u"1/1/24", false);
-  EXPECT_EQ(fn.FunWhere(), u"  Year(H)=2024 AND Month(H)=1 AND Day(H)=1");
-}
-
-TEST_F(DateLiteralsTest, ReportFormulaDates) {
-  EXPECT_EQ(fn.CrSRangoFecha(Date::fromParts(2004, 3, 5), Date::fromParts(2004, 3, 31), true),
-            u" Date (2004,3,5) to Date (2004,3,31)");
-  EXPECT_EQ(fn.FunQuery(), u" Date (2004,3,5) to Date (2004,3,31)");
-  EXPECT_EQ(fn.CrSRangoFecha(Date::fromParts(2004, 3, 5), Date::fromParts(2004, 3, 31), false), u" Date (2004,3,5)");
-}
-
-TEST_F(DateLiteralsTest, MonthAsTwoCharacters) {
-  struct Case {
-    const char16_t* mes;
-    const char16_t* esperado;
-  } cases[] = {{u"7", u"07"}, {u"", u"0"}, {u" 7", u"7"}, {u"12", u"12"}, {u" ", u"0"}, {u" 12 ", u"12"}};
-  for (const auto& c : cases) EXPECT_EQ(fn.qryMes(c.mes), c.esperado) << toUtf8(c.mes);
 }
 
 }  // namespace

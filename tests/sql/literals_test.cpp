@@ -2,10 +2,10 @@
 // of them) and connection-string values (checked by the providers' parsing rules).
 #include <gtest/gtest.h>
 
-#include <map>
 #include <random>
 
 #include "brelmix/Error.hpp"
+#include "sql/OleDbConnection.hpp"
 #include "sql/SqliteDb.hpp"
 #include "sql/literals.hpp"
 
@@ -57,65 +57,30 @@ TEST(SqlLiterals, AQuotedValueIsAlwaysOneLiteral) {
   }
 }
 
-// Splits a connection string by the OLE DB rules: pairs separated by ";", a value
-// enclosed in double quotes or apostrophes runs to its closing quote, a doubled closing
-// quote inside standing for one.
-std::vector<std::pair<String, String>> parseConnection(StringView s) {
-  std::vector<std::pair<String, String>> out;
-  size_t i = 0;
-  while (i < s.size()) {
-    const size_t eq = s.find(u'=', i);
-    if (eq == StringView::npos) break;
-    String clave(s.substr(i, eq - i));
-    String valor;
-    i = eq + 1;
-    if (i < s.size() && (s[i] == u'"' || s[i] == u'\'')) {
-      const char16_t q = s[i++];
-      while (i < s.size()) {
-        if (s[i] == q && i + 1 < s.size() && s[i + 1] == q) {
-          valor += q;
-          i += 2;
-        } else if (s[i] == q) {
-          ++i;
-          break;
-        } else {
-          valor += s[i++];
-        }
-      }
-      if (i < s.size() && s[i] != u';') ADD_FAILURE() << "texto tras el valor entre comillas: " << toUtf8(s);
-    } else {
-      const size_t end = s.find(u';', i);
-      valor = String(s.substr(i, end == StringView::npos ? StringView::npos : end - i));
-      i = end == StringView::npos ? s.size() : end;
-    }
-    out.emplace_back(clave, valor);
-    if (i < s.size()) ++i;  // the ";"
-  }
-  return out;
-}
-
 TEST(SqlLiterals, ConnectionValuesAreQuotedByTheProvidersRules) {
   struct Case {
     const char16_t* in;
     const char16_t* out;
   } cases[] = {
       {u"", u""},
-      {u" ", u" "},  // blanks alone need no quotes
       {u"C:\\Datos\\Base.mdb", u"C:\\Datos\\Base.mdb"},
+      {u"a=b", u"a=b"},  // an "=" after the first character reads as part of the value
       {u"ab;c", u"\"ab;c\""},
       {u"O'Brien", u"\"O'Brien\""},
       {u"di\"jo", u"'di\"jo'"},
       {u"a\"b'c;", u"\"a\"\"b'c;\""},
+      {u"=x=y", u"\"=x=y\""},
+      {u" ", u"\" \""},
+      {u" x", u"\" x\""},
+      {u"x\t", u"\"x\t\""},
   };
   for (const auto& c : cases) EXPECT_EQ(sql::ConnectionValue(c.in), c.out) << toUtf8(c.in);
 
-  for (const char16_t* v : {u"x;Data Source=otro", u"'x';User ID=sa", u"\"\";Integrated Security=SSPI",
-                            u"a\"b'c;d=e", u"\";'\"\"", u"'", u"\""}) {
-    const auto props = parseConnection(u"Password=" + sql::ConnectionValue(v) + u";Persist Security Info=False");
-    ASSERT_EQ(props.size(), 2u) << toUtf8(v);
-    EXPECT_EQ(props[0].first, u"Password");
-    EXPECT_EQ(props[0].second, v);
-    EXPECT_EQ(props[1].first, u"Persist Security Info");
+  // Read back by the providers' rules, every value is exactly one property with exactly
+  // that value, and the property after it is untouched.
+  for (const String& v : hostileConnectionValues()) {
+    const String texto = u"Password=" + sql::ConnectionValue(v) + u";Persist Security Info=False";
+    EXPECT_EQ(parseOleDb(texto), (Properties{{u"Password", v}, {u"Persist Security Info", u"False"}})) << toUtf8(texto);
   }
 }
 
