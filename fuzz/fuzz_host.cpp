@@ -1,0 +1,31 @@
+// The command-line host's statement reader and evaluator: any script, run through a
+// session as the host runs it (message boxes answered with their default button), gives
+// values, numbered failures or syntax errors, never a crash.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FuzzInput.hpp"
+#include "host.hpp"
+#include "options.hpp"
+#include "runner.hpp"
+#include "session.hpp"
+
+using namespace brelmix;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Input in(data, size);
+  const uint8_t choice = in.byte();
+  fuzz::useSeams(choice);
+  const std::string script(reinterpret_cast<const char*>(data) + (size ? 1 : 0), size ? size - 1 : 0);
+
+  std::ostringstream out, err;
+  cli::Session session(out);
+  try {
+    cli::startHost(session, cli::Options{});
+  } catch (...) {
+    return 0;
+  }
+  (void)cli::runSources(session, {cli::Source{"fuzz", 0, script}}, err);
+  return 0;
+}
