@@ -26,11 +26,11 @@ int32_t reportCurrent(StringView etiqueta, int32_t botones) {
   return MsgErrorModulo(e.number(), e, etiqueta, botones, true);
 }
 
-void showOwnBox(StringView texto) {
+void showOwnBox(StringView texto, StringView titulo) {
   Error e = currentFailure();
   String prompt(texto);
   prompt += e.description();
-  MsgBox(prompt, detail::kBoxStop, u"No." + rt::IntegerToText(e.number()));
+  MsgBox(prompt, detail::kBoxStop, String(titulo) + rt::IntegerToText(e.number()));
 }
 
 bool runSteps(StringView etiqueta, int32_t botones, std::initializer_list<std::function<void()>> pasos) {

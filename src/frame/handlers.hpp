@@ -39,9 +39,10 @@ bool runSteps(StringView etiqueta, int32_t botones, std::initializer_list<std::f
 int32_t reportCurrent(StringView etiqueta, int32_t botones);
 
 // The members that tell a failure in their own box instead of MsgErrorModulo: prompt =
-// texto followed by the failure's description, flags 16, title "No." followed by the
-// failure's number. Call only inside a catch block.
-void showOwnBox(StringView texto);
+// texto followed by the failure's description, flags 16, title "No." (or the members'
+// own title, such as "Error No.") followed directly by the failure's number. Call only
+// inside a catch block.
+void showOwnBox(StringView texto, StringView titulo = u"No.");
 
 // Runs body; on failure shows the own box with texto and returns false.
 template <class Body>
