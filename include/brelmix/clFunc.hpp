@@ -59,6 +59,34 @@ class BRELMIX_API clFunc : public Object {
   String FunValor() const;
   String FunDecimales() const;
 
+  // --- Field validators -------------------------------------------------------------
+  // A wrong value is told in a warning box ("Mensaje de Validación" and the like) naming
+  // the field upper-cased, and the result is false.
+  bool ValorEnRango(const String& valor, const String& campo, double minimo, double maximo, bool mostrar);
+  bool ValorLngtudOk(const String& valor, const String& campo, int32_t longitud);
+  bool ValueLongOk(const String& valor, const String& campo);
+  bool ValorDiferenteCero(const String& valor, const String& campo);
+  String NumberValueOk(const String& valor);
+  bool RangoNumeroOk(double desde, double hasta, const String& nombreDesde, const String& nombreHasta,
+                     bool mostrar);
+  // indice is the list box's index, passed by reference and only read.
+  bool ItemSelecionado(const int16_t& indice, const String& lista, bool mostrar);
+  bool DebeValidarse(const String& valor, const String& valorOmitido);
+  // 1 for a well-formed address (not -1), 0 otherwise, -1 after an unexpected failure:
+  // test the result for being other than 0.
+  int16_t ValidarEmail(const String& correo);
+  // A value given and well formed for its kind (the value kinds of Fmto: 4 number, 1, 2
+  // and 6 date, any other kind any text).
+  bool ValorDatoOk(const String& valor, const String& campo, int32_t tipoValor, bool mostrar);
+  // ValorDatoOk, then at least longitud characters (longitud > 0), then for kind 4 a
+  // number within minimo..maximo (when minimo <= maximo).
+  bool ValidarCampo(const String& valor, const String& campo, int32_t tipoValor, int32_t longitud, double minimo,
+                    double maximo, bool mostrar);
+  // The prompt of the last value ValorDatoOk or ValidarCampo found wrong; "" after one
+  // passed and on a new clFunc.
+  String FunMsgeError() const;
+  // (end of field validators)
+
   // --- Dates and periods ------------------------------------------------------------
   // The date context: working year and month, range, previous month, period, SQL
   // selectors and the payroll scratch fields.

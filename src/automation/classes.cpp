@@ -7,6 +7,7 @@
 #include "frame/frame_members.hpp"
 #include "numbers/numbers_members.hpp"
 #include "sql/sql_members.hpp"
+#include "validation/validation_members.hpp"
 
 namespace brelmix::automation {
 
@@ -15,6 +16,7 @@ void registerLibraryClasses(ClassTable& table) {
   table.add<clFunc>(u"Brelmix.clFunc", [](Members<clFunc>& m) {
     registerFrameMembers(m);
     registerNumberFormatMembers(m);
+    registerValidationMembers(m);
     registerDateMembers(m);
     registerQueryMembers(m);
     registerFileMembers(m);
