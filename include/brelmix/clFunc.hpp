@@ -87,6 +87,16 @@ class BRELMIX_API clFunc : public Object {
   String FunMsgeError() const;
   // (end of field validators)
 
+  // --- Tax identifier (NIT) check digit -----------------------------------------------
+  // The check digit 0-9 of an identifier given without it, -1 when none can be computed.
+  int16_t DigitoNit(const String& nit);
+  // True when dv is the computed digit or none can be computed; otherwise false, unless
+  // mostrar is true and the user answers Yes to accept the typed digit.
+  bool DvNitCorrecto(const String& nit, int16_t dv, bool mostrar);
+  // The two-letter code of a one-letter identity document type ("N" -> "NI", ...).
+  String TipoIdEquiv(const String& tipo);
+  // (end of tax identifier)
+
   // --- Dates and periods ------------------------------------------------------------
   // The date context: working year and month, range, previous month, period, SQL
   // selectors and the payroll scratch fields.

@@ -1,4 +1,4 @@
-// The field validators of clFunc, reached by name.
+// The field validators and the NIT members of clFunc, reached by name.
 #include "validation/validation_members.hpp"
 
 namespace brelmix {
@@ -19,6 +19,11 @@ void registerValidationMembers(automation::Members<clFunc>& m) {
   m.method(u"ValidarCampo", &clFunc::ValidarCampo, u"valor", u"campo", u"tipoValor", u"longitud", u"minimo",
            u"maximo", u"mostrar");
   m.readOnly(u"FunMsgeError", &clFunc::FunMsgeError);
+
+  // The tax identifier.
+  m.method(u"DigitoNit", &clFunc::DigitoNit, u"nit");
+  m.method(u"DvNitCorrecto", &clFunc::DvNitCorrecto, u"nit", u"dv", u"mostrar");
+  m.method(u"TipoIdEquiv", &clFunc::TipoIdEquiv, u"tipo");
 }
 
 }  // namespace brelmix
