@@ -13,5 +13,6 @@
 #include "brelmix/String.hpp"
 #include "brelmix/SystemFolder.hpp"
 #include "brelmix/Value.hpp"
+#include "brelmix/clArry.hpp"
 #include "brelmix/clFunc.hpp"
 #include "brelmix/clToolIni.hpp"

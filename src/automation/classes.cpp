@@ -5,6 +5,7 @@
 #include "dates/dates_members.hpp"
 #include "files/files_members.hpp"
 #include "frame/frame_members.hpp"
+#include "numbers/clArry_members.hpp"
 #include "numbers/numbers_members.hpp"
 #include "sql/sql_members.hpp"
 #include "validation/validation_members.hpp"
@@ -21,6 +22,7 @@ void registerLibraryClasses(ClassTable& table) {
     registerQueryMembers(m);
     registerFileMembers(m);
   });
+  table.add<clArry>(u"Brelmix.clArry", registerArryMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
 }
 
