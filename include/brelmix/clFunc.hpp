@@ -75,11 +75,24 @@ class BRELMIX_API clFunc : public Object {
   // 1 for a well-formed address (not -1), 0 otherwise, -1 after an unexpected failure:
   // test the result for being other than 0.
   int16_t ValidarEmail(const String& correo);
-  // A value given and well formed for its kind (the value kinds of Fmto: 4 number, 1, 2
-  // and 6 date, any other kind any text).
+  // ValorDatoOk and ValidarCampo check a field before a record is saved. The first rule
+  // the value breaks gives the message (shown only when mostrar is true) and the result
+  // false; its prompt is kept in FunMsgeError, which becomes "" when the value passes.
+  // An unexpected failure is reported with the labels "Valor Dato Ok" / "Validar Campo"
+  // (flags 17) and gives false.
+  //
+  // ValorDatoOk: a value given and well formed for its kind, the value kinds of Fmto:
+  //   blank -> "El campo o variable 'CAMPO' No puede contener un valor NULO o de longitud
+  //            cero!" / "Escriba un valor correcto en este campo";
+  //   kind 4, not a locale number -> "El valor que introdujo no es válido para este
+  //            campo." / "El campo o variable 'CAMPO' requiere un valor de tipo NUMERICO!";
+  //   kinds 1, 2, 6, not a date in the regional order -> the same, "... de tipo FECHA!";
+  //   any other kind: any text. Title "Mensaje de Validación".
   bool ValorDatoOk(const String& valor, const String& campo, int32_t tipoValor, bool mostrar);
-  // ValorDatoOk, then at least longitud characters (longitud > 0), then for kind 4 a
-  // number within minimo..maximo (when minimo <= maximo).
+  // ValidarCampo: ValorDatoOk's rules; then, when longitud > 0, at least longitud
+  // characters (ValorLngtudOk's message); then, for kind 4 and minimo <= maximo, a number
+  // within minimo..maximo (ValorEnRango's range message, title "Valor fuera del rango
+  // permitido"). A minimo above maximo sets no range.
   bool ValidarCampo(const String& valor, const String& campo, int32_t tipoValor, int32_t longitud, double minimo,
                     double maximo, bool mostrar);
   // The prompt of the last value ValorDatoOk or ValidarCampo found wrong; "" after one
