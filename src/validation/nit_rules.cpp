@@ -47,21 +47,29 @@ int16_t checkDigitOfSum(int sum) {
   return checkDigitOfSum(sum);
 }
 
-}  // namespace
-
-int16_t nitCheckDigit(StringView nit) {
-  // The common identifier, digits and hyphens only, needs neither the number reader nor
-  // the mask: read from the units digit leftwards, its digits are the padded ones.
+// The common identifier, digits and hyphens only, needs neither the number reader nor
+// the mask: read from the units digit leftwards, its digits are the padded ones. A text of
+// 11 characters or fewer cannot hold too many digits, so only a longer one counts them.
+template <bool kCountDigits>
+int16_t checkDigitOfDigits(StringView nit) {
   int sum = 0;
   int count = 0;
   for (size_t i = nit.size(); i-- > 0;) {
-    const char16_t c = nit[i];
-    if (c == u'-') continue;
-    if (!rt::IsDigit(c)) return checkDigitOfText(nit);
-    if (++count > kMaxCharacters) return -1;  // too long, whatever else it holds
-    sum += (c - u'0') * kWeightsFromUnits[count - 1];
+    const unsigned digit = static_cast<unsigned>(nit[i]) - u'0';
+    if (digit > 9) {
+      if (nit[i] == u'-') continue;
+      return checkDigitOfText(nit);
+    }
+    if (kCountDigits && count == kMaxCharacters) return -1;  // too long, whatever else it holds
+    sum += static_cast<int>(digit) * kWeightsFromUnits[count++];
   }
   return checkDigitOfSum(sum);
+}
+
+}  // namespace
+
+int16_t nitCheckDigit(StringView nit) {
+  return nit.size() <= kMaxCharacters ? checkDigitOfDigits<false>(nit) : checkDigitOfDigits<true>(nit);
 }
 
 String dvMismatchPrompt(StringView nit, int16_t dv, int16_t calculado) {

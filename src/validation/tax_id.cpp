@@ -9,7 +9,9 @@
 namespace brelmix {
 
 int16_t clFunc::DigitoNit(const String& nit) {
-  return detail::reported(u"Digito DV NIT", detail::kBoxReport, int16_t{-1},
+  // The label as a view of known length: the common path does not measure it per call.
+  static constexpr StringView kEtiqueta = u"Digito DV NIT";
+  return detail::reported(kEtiqueta, detail::kBoxReport, int16_t{-1},
                           [&] { return validation::nitCheckDigit(nit); });
 }
 
