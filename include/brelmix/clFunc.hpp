@@ -101,6 +101,57 @@ class BRELMIX_API clFunc : public Object {
   // from the timer on every call.
   int32_t GetNumRandom(int32_t superior, int32_t inferior);
 
+  // --- Field validators -------------------------------------------------------------
+  // A wrong value is told in a warning box ("Mensaje de Validación" and the like) naming
+  // the field upper-cased, and the result is false.
+  bool ValorEnRango(const String& valor, const String& campo, double minimo, double maximo, bool mostrar);
+  bool ValorLngtudOk(const String& valor, const String& campo, int32_t longitud);
+  bool ValueLongOk(const String& valor, const String& campo);
+  bool ValorDiferenteCero(const String& valor, const String& campo);
+  String NumberValueOk(const String& valor);
+  bool RangoNumeroOk(double desde, double hasta, const String& nombreDesde, const String& nombreHasta,
+                     bool mostrar);
+  // indice is the list box's index, passed by reference and only read.
+  bool ItemSelecionado(const int16_t& indice, const String& lista, bool mostrar);
+  bool DebeValidarse(const String& valor, const String& valorOmitido);
+  // 1 for a well-formed address (not -1), 0 otherwise, -1 after an unexpected failure:
+  // test the result for being other than 0.
+  int16_t ValidarEmail(const String& correo);
+  // ValorDatoOk and ValidarCampo check a field before a record is saved. The first rule
+  // the value breaks gives the message (shown only when mostrar is true) and the result
+  // false; its prompt is kept in FunMsgeError, which becomes "" when the value passes.
+  // An unexpected failure is reported with the labels "Valor Dato Ok" / "Validar Campo"
+  // (flags 17) and gives false.
+  //
+  // ValorDatoOk: a value given and well formed for its kind, the value kinds of Fmto:
+  //   blank -> "El campo o variable 'CAMPO' No puede contener un valor NULO o de longitud
+  //            cero!" / "Escriba un valor correcto en este campo";
+  //   kind 4, not a locale number -> "El valor que introdujo no es válido para este
+  //            campo." / "El campo o variable 'CAMPO' requiere un valor de tipo NUMERICO!";
+  //   kinds 1, 2, 6, not a date in the regional order -> the same, "... de tipo FECHA!";
+  //   any other kind: any text. Title "Mensaje de Validación".
+  bool ValorDatoOk(const String& valor, const String& campo, int32_t tipoValor, bool mostrar);
+  // ValidarCampo: ValorDatoOk's rules; then, when longitud > 0, at least longitud
+  // characters (ValorLngtudOk's message); then, for kind 4 and minimo <= maximo, a number
+  // within minimo..maximo (ValorEnRango's range message, title "Valor fuera del rango
+  // permitido"). A minimo above maximo sets no range.
+  bool ValidarCampo(const String& valor, const String& campo, int32_t tipoValor, int32_t longitud, double minimo,
+                    double maximo, bool mostrar);
+  // The prompt of the last value ValorDatoOk or ValidarCampo found wrong; "" after one
+  // passed and on a new clFunc.
+  String FunMsgeError() const;
+  // (end of field validators)
+
+  // --- Tax identifier (NIT) check digit -----------------------------------------------
+  // The check digit 0-9 of an identifier given without it, -1 when none can be computed.
+  int16_t DigitoNit(const String& nit);
+  // True when dv is the computed digit or none can be computed; otherwise false, unless
+  // mostrar is true and the user answers Yes to accept the typed digit.
+  bool DvNitCorrecto(const String& nit, int16_t dv, bool mostrar);
+  // The two-letter code of a one-letter identity document type ("N" -> "NI", ...).
+  String TipoIdEquiv(const String& tipo);
+  // (end of tax identifier)
+
   // --- Dates and periods ------------------------------------------------------------
   // The date context: working year and month, range, previous month, period, SQL
   // selectors and the payroll scratch fields.

@@ -5,8 +5,10 @@
 #include "dates/dates_members.hpp"
 #include "files/files_members.hpp"
 #include "frame/frame_members.hpp"
+#include "numbers/clArry_members.hpp"
 #include "numbers/numbers_members.hpp"
 #include "sql/sql_members.hpp"
+#include "validation/validation_members.hpp"
 
 namespace brelmix::automation {
 
@@ -17,11 +19,13 @@ void registerLibraryClasses(ClassTable& table) {
     registerNumberFormatMembers(m);
     registerRoundingMembers(m);
     registerTextHelperMembers(m);
+    registerValidationMembers(m);
     registerDateMembers(m);
     registerQueryMembers(m);
     registerFileMembers(m);
   });
   table.add<clNumLet>(u"Brelmix.clNumLet", registerNumLetMembers);
+  table.add<clArry>(u"Brelmix.clArry", registerArryMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
 }
 

@@ -10,6 +10,7 @@
 #include "frame/working_text.hpp"
 #include "numbers/split_amount.hpp"
 #include "sql/query_texts.hpp"
+#include "validation/validation_text.hpp"
 
 namespace brelmix {
 
@@ -21,6 +22,7 @@ struct clFuncState {
   DateContext dates;
   QueryTexts query;
   FileParts files;
+  ValidationText validation;
 };
 
 }  // namespace detail
@@ -36,6 +38,7 @@ void reset(detail::clFuncState& s) {
   const auto& host = detail::mdTool().gObjParametros;
   if (!host) raise(errObjectNotSet);
   s.dates.reset(platform::clock().now().dateOnly(), host->MotorBaseDatos(), host->FormatoFechaSql());
+  s.validation.reset();
 }
 
 }  // namespace
@@ -66,6 +69,10 @@ detail::QueryTexts& clFunc::slice<detail::QueryTexts>() const {
 template <>
 detail::FileParts& clFunc::slice<detail::FileParts>() const {
   return state_->files;
+}
+template <>
+detail::ValidationText& clFunc::slice<detail::ValidationText>() const {
+  return state_->validation;
 }
 
 }  // namespace brelmix

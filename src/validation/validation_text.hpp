@@ -1,0 +1,20 @@
+#pragma once
+// The validation text of a clFunc (FunMsgeError): the prompt of the last value that the
+// field validators ValorDatoOk and ValidarCampo found wrong, "" when the last one passed.
+#include "brelmix/String.hpp"
+#include "brelmix/clFunc.hpp"
+
+namespace brelmix::detail {
+
+struct ValidationText {
+  String funMsgeError;
+
+  void reset() { funMsgeError.clear(); }
+};
+
+}  // namespace brelmix::detail
+
+namespace brelmix {
+template <>
+detail::ValidationText& clFunc::slice<detail::ValidationText>() const;
+}  // namespace brelmix
