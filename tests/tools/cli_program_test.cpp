@@ -1,54 +1,13 @@
 // The built `brelmix` program end to end: what it prints, what it reports and its exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/RunBrelmix.hpp"
+
 namespace brelmix::test {
 namespace {
-
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-std::string quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs the program with its standard input read from `input`.
-Outcome runBrelmix(const std::vector<std::string>& args, const std::string& input = "") {
-  // Tests may run in parallel processes: the files carry the process number.
-  const std::string base = ::testing::TempDir() + "brelmix_cli_" + std::to_string(getpid());
-  const std::string in = base + ".in", out = base + ".out", err = base + ".err";
-  std::ofstream(in, std::ios::binary) << input;
-  std::string command = quoted(BRELMIX_CLI_PATH);
-  for (const auto& a : args) command += " " + quoted(a);
-  command += " < " + quoted(in) + " > " + quoted(out) + " 2> " + quoted(err);
-  int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status)) << command;
-  Outcome outcome{WEXITSTATUS(status), readFile(out), readFile(err)};
-  for (const auto& file : {in, out, err}) std::remove(file.c_str());
-  return outcome;
-}
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(CliProgramTest, RunsStatementsGivenAsArguments) {
   Outcome r = runBrelmix({"--locale", "comma", "clFunc.SimboloDecSistema()", "clFunc.FunSeparador"});
