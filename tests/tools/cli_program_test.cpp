@@ -84,6 +84,27 @@ TEST(CliProgramTest, UsageMistakesRunNothing) {
   }
 }
 
+// However deep the input, the run ends in values, numbered failures or a syntax error.
+TEST(CliProgramTest, DeepInputIsASyntaxErrorNotACrash) {
+  const std::string parenthesized = "x = " + std::string(12000, '(') + "1" + std::string(12000, ')');
+  Outcome r = runBrelmix({"\"antes\"", parenthesized});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "brelmix: statement 2:261: syntax error: expression nested more than 256 levels deep\n");
+
+  std::string chain = "x = clFunc";
+  for (int i = 0; i < 20000; ++i) chain += ".a";
+  r = runBrelmix({}, "\"antes\"\n" + chain + "\n");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "brelmix: <stdin>:2:522: syntax error: expression nested more than 256 levels deep\n");
+
+  // Within the bound the same forms run.
+  r = runBrelmix({"x = " + std::string(200, '(') + "1" + std::string(200, ')'), "x", "clFunc" + chain.substr(10, 400)});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "1\n");
+  EXPECT_EQ(r.err, "brelmix: statement 3: error 438: El objeto no admite esta propiedad o método\n");
+}
+
 TEST(CliProgramTest, ListsClassesAndMembers) {
   Outcome help = runBrelmix({"--help"});
   EXPECT_EQ(help.exitCode, 0);
