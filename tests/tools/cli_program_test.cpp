@@ -125,6 +125,16 @@ TEST(CliProgramTest, ListsClassesAndMembers) {
   EXPECT_TRUE(contains(members.out, "\n  Property Let FunSeparador(valor As String)\n"));
 }
 
+// A member's own failure is told in its box and the run goes on.
+TEST(CliProgramTest, InicializarReportsNothingAndTheRunGoesOn) {
+  Outcome r = runBrelmix({"clToolIni.Inicializar Nothing", "\"ok\""});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "ok\n");
+  EXPECT_TRUE(contains(r.err, "[Error No. 91]\nSe ha producido un error en el módulo Tarvik - Tools \r\n"
+                              "[ 91  Variable de objeto o bloque With no establecido ]\r\n")) << r.err;
+  EXPECT_TRUE(contains(r.err, " Iniciando varibales Publicas Tool.Ini")) << r.err;
+}
+
 TEST(CliProgramTest, TheHostStartsWithItsClToolIni) {
   Outcome r = runBrelmix({"--param", "MotorBaseDatos=2", "clToolIni", "clFunc.FecMotorDb"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
