@@ -111,6 +111,11 @@ TEST_F(ClFuncByNameTest, CallsGiveTheMembersResults) {
       {u"BoolToLong", {Value(int16_t{-1})}, Value(int32_t{-1})},
       {u"IntToBoolean", {Value(u"7")}, Value(true)},
       {u"TruncarDec", {Value(12.3456), Value(int16_t{2})}, Value(Currency::fromRaw(123400))},
+      // A text for a Currency parameter keeps every digit.
+      {u"TruncarDec", {Value(u"922337203685477.5807"), Value(int16_t{4})},
+       Value(Currency::fromRaw(9223372036854775807))},
+      {u"TruncarDec", {Value(u"123456789012345.6789"), Value(int16_t{3})},
+       Value(Currency::fromRaw(1234567890123456780))},
       {u"TruncarDecDbl", {Value(u"12.3456"), Value(u"2")}, Value(12.34)},
       {u"NumeroSinLetras", {Value(u"NIT 800.123")}, Value(int32_t{800123})},
       {u"SimboloDecSistema", {}, Value(u".")},

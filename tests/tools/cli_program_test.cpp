@@ -16,6 +16,13 @@ TEST(CliProgramTest, RunsStatementsGivenAsArguments) {
   EXPECT_EQ(r.err, "");
 }
 
+TEST(CliProgramTest, CurrencyArgumentsKeepEveryDigit) {
+  Outcome r = runBrelmix({"--locale", "point", "clFunc.TruncarDec(\"922337203685477.5807\", 4)",
+                          "clFunc.TruncarDec(\"123456789012345.6789\", 3)", "CCur(\"-922337203685477.5808\")"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "922337203685477.5807\n123456789012345.678\n-922337203685477.5808\n");
+}
+
 TEST(CliProgramTest, RunsTheExampleTour) {
   Outcome r = runBrelmix({"--locale", "point", "--answers", "ok,yes", "-f", BRELMIX_EXAMPLES_DIR "/tour.bas"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
