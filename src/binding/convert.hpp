@@ -12,6 +12,7 @@
 #include "brelmix/Automation.hpp"
 #include "brelmix/Currency.hpp"
 #include "brelmix/Date.hpp"
+#include "brelmix/Dictionary.hpp"
 #include "brelmix/Error.hpp"
 #include "brelmix/Object.hpp"
 #include "brelmix/String.hpp"
@@ -29,6 +30,15 @@ bool booleanArgument(const Value& v);
 // as the argument of an object parameter, which it cannot be converted to.
 const std::shared_ptr<Object>& objectArgument(const Value& v);
 const std::shared_ptr<Object>& objectParameter(const Value& v);
+
+// What a Dictionary parameter receives for a Nothing argument. Nothing is a valid value of
+// an object parameter, so the call itself does not fail: the member fails where it uses
+// the dictionary (91, object not set), inside its own handler, and tells this one apart
+// from any real dictionary's entries by its address.
+inline const Dictionary::Entries& nothingDictionary() {
+  static const Dictionary::Entries none;
+  return none;
+}
 
 template <class T>
 inline constexpr bool kIsObjectPointer = false;
@@ -105,10 +115,13 @@ class Arg {
     } else if constexpr (std::is_same_v<T, Dictionary::Entries>) {
       static_assert(!kByRef, "a dictionary argument is passed as const Dictionary::Entries&");
       const std::shared_ptr<Object>& o = objectParameter(v);
-      if (!o) raise(errObjectNotSet);
-      const auto* d = dynamic_cast<const Dictionary*>(o.get());
-      if (!d) raise(errTypeMismatch);
-      held_ = &d->entries();
+      if (!o) {
+        held_ = &nothingDictionary();
+      } else {
+        const auto* d = dynamic_cast<const Dictionary*>(o.get());
+        if (!d) raise(errTypeMismatch);
+        held_ = &d->entries();
+      }
     } else if constexpr (std::is_base_of_v<Object, T>) {
       const std::shared_ptr<Object>& o = objectParameter(v);
       if (!o) raise(errObjectNotSet);

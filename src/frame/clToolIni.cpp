@@ -1,5 +1,6 @@
 #include "brelmix/clToolIni.hpp"
 
+#include "binding/convert.hpp"
 #include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
 #include "frame/module_state.hpp"
@@ -18,6 +19,9 @@ void clToolIni::Inicializar(const Dictionary::Entries& parametros, const Value& 
     auto& host = mdTool().gObjParametros;
     if (!host) host = std::make_shared<ParametrosHost>();
     host->IniciarParametros(valor1, valor2, valor3);
+    // A late-bound caller's Nothing: reading it fails here, as an object variable that is
+    // not set does, and is reported like any other failure of this member.
+    if (&parametros == &automation::nothingDictionary()) raise(errObjectNotSet);
     for (size_t i = 0; i < parametros.size(); ++i)
       host->AgregarParametro(CStr(parametros[i].first), CStr(parametros[i].second), i == 0);
   } catch (...) {

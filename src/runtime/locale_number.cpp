@@ -1,9 +1,12 @@
 // The number readers of the text rules: the leading-number value (Val) and the locale
-// number (the text read by the regional settings). Both gather digits into a fixed
-// buffer and convert once, so long texts cost no allocation and lose no precision.
+// number (the text read by the regional settings), as a Double or exactly as Currency.
+// Both gather digits into a fixed buffer and convert once, so long texts cost no
+// allocation and lose no precision.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "brelmix/Error.hpp"
 #include "brelmix/RegionalSettings.hpp"
@@ -75,6 +78,34 @@ class DecimalCollector {
     }
     if (r.ec != std::errc() || !std::isfinite(v)) return {Scan::Overflow, 0.0};
     return {Scan::Ok, v};
+  }
+
+  // The number read as ten-thousandths, exactly: rounded to four decimals with halves to
+  // even, from the decimal digits themselves (no Double in between). nullopt outside the
+  // Currency range.
+  std::optional<int64_t> tenThousandths(bool negative) const {
+    if (count_ == 0) return 0;
+    // The kept digits D stand for D x 10^e; in ten-thousandths, D x 10^(e + 4).
+    const int64_t shift = scale_ + (exponentNegative_ ? -exponent_ : exponent_) + 4;
+    const int64_t whole = count_ + shift;  // digits of the integer part
+    if (whole > 19) return std::nullopt;  // at least 10^19, beyond 2^63
+    uint64_t units = 0;  // below 10^19 (plus one when rounded up), so within 64 bits
+    if (shift >= 0) {
+      for (int i = 0; i < count_; ++i) units = units * 10 + static_cast<uint64_t>(buf_[i] - '0');
+      for (int64_t i = 0; i < shift; ++i) units *= 10;
+    } else if (whole >= 0) {
+      for (int64_t i = 0; i < whole; ++i) units = units * 10 + static_cast<uint64_t>(buf_[i] - '0');
+      // The first digit dropped decides; past a 5, any other non-zero digit rounds up, and
+      // an exact half goes to the even neighbour.
+      const char first = whole < count_ ? buf_[whole] : '0';
+      bool beyondHalf = tail_;
+      for (int64_t i = whole + 1; i < count_ && !beyondHalf; ++i) beyondHalf = buf_[i] != '0';
+      if (first > '5' || (first == '5' && (beyondHalf || units % 2 == 1))) ++units;
+    }  // below a tenth of a ten-thousandth: 0
+    constexpr uint64_t kLargest = std::numeric_limits<int64_t>::max();
+    if (units > kLargest + (negative ? 1 : 0)) return std::nullopt;
+    if (!negative) return static_cast<int64_t>(units);
+    return units > kLargest ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(units);
   }
 
  private:
@@ -191,7 +222,14 @@ Scanned scanLeadingNumber(StringView s) {
 //   after its first digit, an optional decimal symbol with fraction digits, an optional
 //   exponent (E or D, sign, digits); or &H/&O digits standing alone between blanks.
 // A sign together with parentheses is not a number; neither is an unmatched parenthesis.
-Scanned scanLocaleNumber(StringView s) {
+struct LocaleDigits {
+  Scan status = Scan::NotNumber;
+  std::optional<Scanned> radix;  // the value of &H/&O digits
+  DecimalCollector digits;       // otherwise the decimal digits
+  bool negative = false;
+};
+
+void readLocaleNumber(StringView s, LocaleDigits& out) {
   const RegionalSettings& r = platform::regional();
   const char16_t decimal = r.decimalSymbol;
   const char16_t grouping = r.groupingSymbol == decimal ? u'\0' : r.groupingSymbol;
@@ -228,19 +266,21 @@ Scanned scanLocaleNumber(StringView s) {
       break;
     }
   }
-  if (i >= n) return {};
+  if (i >= n) return;
 
   if (s[i] == u'&') {
     // Hexadecimal and octal texts stand alone.
-    if (signSeen || parenOpen || currencySeen) return {};
+    if (signSeen || parenOpen || currencySeen) return;
     ++i;
     Scanned h = scanRadix(s, i, false);
     skipBlanks();
-    if (h.status == Scan::NotNumber || i != n) return {};
-    return h;
+    if (h.status == Scan::NotNumber || i != n) return;
+    out.status = Scan::Ok;
+    out.radix = h;
+    return;
   }
 
-  DecimalCollector digits;
+  DecimalCollector& digits = out.digits;
   for (; i < n; ++i) {
     char16_t c = s[i];
     if (IsDigit(c)) digits.integerDigit(c);
@@ -250,7 +290,7 @@ Scanned scanLocaleNumber(StringView s) {
   if (i < n && s[i] == decimal) {
     for (++i; i < n && IsDigit(s[i]); ++i) digits.fractionDigit(s[i]);
   }
-  if (!digits.anyDigit()) return {};
+  if (!digits.anyDigit()) return;
   if (i < n && isExponentMark(s[i])) {
     // Without digits after it the letter is not an exponent; only a currency symbol
     // starting with it can then follow.
@@ -277,11 +317,20 @@ Scanned scanLocaleNumber(StringView s) {
       currencySeen = true;
       i += currency.size();
     } else {
-      return {};
+      return;
     }
   }
-  if (parenOpen != parenClosed) return {};
-  return signedResult(digits.value(), negative || parenOpen);
+  if (parenOpen != parenClosed) return;
+  out.status = Scan::Ok;
+  out.negative = negative || parenOpen;
+}
+
+Scanned scanLocaleNumber(StringView s) {
+  LocaleDigits read;
+  readLocaleNumber(s, read);
+  if (read.status != Scan::Ok) return {read.status, 0.0};
+  if (read.radix) return *read.radix;
+  return signedResult(read.digits.value(), read.negative);
 }
 
 }  // namespace
@@ -306,5 +355,18 @@ double LocaleNumber(StringView s) {
 }
 
 bool IsNumeric(StringView s) { return scanLocaleNumber(s).status == Scan::Ok; }
+
+Currency LocaleCurrency(StringView s) {
+  LocaleDigits read;
+  readLocaleNumber(s, read);
+  if (read.status == Scan::NotNumber) raise(errTypeMismatch);
+  if (read.radix) {
+    if (read.radix->status == Scan::Overflow) raise(errOverflow);
+    return Currency::fromDouble(read.radix->value);  // a 32-bit whole number: exact
+  }
+  std::optional<int64_t> raw = read.digits.tenThousandths(read.negative);
+  if (!raw) raise(errOverflow);
+  return Currency::fromRaw(*raw);
+}
 
 }  // namespace brelmix::rt

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "brelmix/Currency.hpp"
 #include "brelmix/String.hpp"
 
 namespace brelmix::rt {
@@ -42,6 +43,10 @@ std::optional<double> ParseLocaleNumber(StringView s);
 double LocaleNumber(StringView s);
 // A text is numeric when it is a locale number.
 bool IsNumeric(StringView s);
+// The text read as a locale number straight to Currency, exactly: rounded to four
+// decimals with halves to even, never through a Double. Not a locale number is failure
+// 13; outside the Currency range, failure 6.
+Currency LocaleCurrency(StringView s);
 
 // Classic helpers, positions 1-based as the hosts count them.
 String Left(StringView s, int64_t n);   // n < 0 is failure 5

@@ -50,6 +50,7 @@ Currency CCur(const Value& v) {
     case ValueKind::Integer: return Currency(int32_t{*v.get<int16_t>()});
     case ValueKind::Long: return Currency(*v.get<int32_t>());
     case ValueKind::Currency: return *v.get<Currency>();
+    case ValueKind::String: return rt::LocaleCurrency(*v.get<String>());
     default: return Currency::fromDouble(numberOf(v));
   }
 }

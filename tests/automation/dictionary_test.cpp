@@ -78,20 +78,28 @@ TEST_F(DictionaryTest, FeedsTheHostSettingsThroughInicializar) {
   EXPECT_TRUE(host->Valor(2).isEmpty());  // omitted optional arguments stay Empty
 }
 
+// What is not a dictionary cannot be passed as one: the call fails before the member runs.
 TEST_F(DictionaryTest, InicializarNeedsADictionary) {
   std::shared_ptr<Object> ini = CreateObject(u"Brelmix.clToolIni");
-  struct Case {
-    Value argument;
-    int32_t number;
-  } cases[] = {
-      {Value(u"MotorBaseDatos=2"), errTypeMismatch},
-      {Value(std::shared_ptr<Object>()), errObjectNotSet},
-      {Value(std::shared_ptr<Object>(ini)), errTypeMismatch},
-  };
-  for (const auto& c : cases) {
-    std::vector<Value> args = {c.argument};
-    EXPECT_EQ(failureNumber([&] { ini->Invoke(u"Inicializar", CallKind::Method, args); }), c.number);
+  for (const Value& argument : {Value(u"MotorBaseDatos=2"), Value(std::shared_ptr<Object>(ini)), Value(Null)}) {
+    std::vector<Value> args = {argument};
+    EXPECT_EQ(failureNumber([&] { ini->Invoke(u"Inicializar", CallKind::Method, args); }), errTypeMismatch);
   }
+  EXPECT_TRUE(box->shown.empty());
+}
+
+// Nothing can be passed for the dictionary; using it fails inside Inicializar, which reports
+// the failure in its box and returns.
+TEST_F(DictionaryTest, InicializarReportsNothingForTheDictionary) {
+  std::shared_ptr<Object> ini = CreateObject(u"Brelmix.clToolIni");
+  std::vector<Value> args = {Value(std::shared_ptr<Object>()), Value(u"uno")};
+  EXPECT_NO_THROW(ini->Invoke(u"Inicializar", CallKind::Method, args));
+  ASSERT_EQ(box->shown.size(), 1u);
+  EXPECT_EQ(box->shown[0].title, u"Error No. 91");
+  EXPECT_EQ(box->shown[0].flags, 17);
+  auto* host = dynamic_cast<ParametrosHost*>(detail::mdTool().gObjParametros.get());
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->Valor(1), Value(u"uno"));  // the three values were passed before the failure
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The class registry: creation by programmatic identifier, the classes it lists, and the
-// library's members reached by name with their documented types.
+// library's members reached by name. The members' signatures are checked by the listing
+// in tests/tools/brelmix-list.golden.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -92,73 +92,6 @@ TEST_F(RegistryTest, EveryListedLibraryClassIsCreatable) {
   EXPECT_NE(describe(u"Brelmix.clToolIni"), nullptr);
 }
 
-// The members registered so far, with their documented parameter and result types.
-TEST_F(RegistryTest, MembersCarryTheirDocumentedSignatures) {
-  const std::map<String, std::vector<const char16_t*>> expected = {
-      {u"Brelmix.clFunc",
-       {
-           u"Function NullToDeft(valor As String) As String",
-           u"Function SToNull(valor As String) As String",
-           u"Function SetDftValue(valor As String) As String",
-           u"Function NulltoCero(valor As String) As String",
-           u"Function ValueToCero(valor As String) As String",
-           u"Function BoolToString(valor As Boolean) As String",
-           u"Function BoolToLong(valor As Boolean) As Long",
-           u"Function BoolToInt(valor As Boolean) As Integer",
-           u"Function IntToBoolean(valor As Long) As Boolean",
-           u"Function ValueToBoolean(valor As String) As Boolean",
-           u"Function SiNoToBool(valor As String) As Boolean",
-           u"Function ValueToDouble(valor As String, separador As String) As Double",
-           u"Function ValueToLong(valor As String) As Long",
-           u"Function ValorLogicoValido(valor As String, campo As String, mostrarMensaje As Boolean) As Boolean",
-           u"Function SimboloDecSistema() As String",
-           u"Function NumberFormatOk(separador As String) As Boolean",
-           u"Function ReemplazaSepDec(valor As String, nuevo As String) As String",
-           u"Function ConvertToNumber(valor As String, separador As String) As Double",
-           u"Function ValorEsNumerico(valor As String) As Boolean",
-           u"Function NumeroSinDecimales(valor As String) As String",
-           u"Sub NumeroSeparaDec(valor As String)",
-           u"Function NumeroSinLetras(valor As String) As Long",
-           u"Function TruncarDec(valor As Currency, nDec As Integer) As Currency",
-           u"Function TruncarDecDbl(valor As Double, nDec As Integer) As Double",
-           u"Property Get FunSeparador() As String",
-           u"Property Let FunSeparador(valor As String)",
-           u"Property Get FunValor() As String",
-           u"Property Get FunDecimales() As String",
-           u"Property Get FunQuery() As String",
-           u"Property Let FunQuery(valor As String)",
-       }},
-      {u"Brelmix.clToolIni",
-       {
-           u"Sub Inicializar(parametros As Dictionary, Optional valor1 As Variant, Optional valor2 As Variant, "
-           u"Optional valor3 As Variant)",
-           u"Sub SetArryParam(a As Integer, b As Integer)",
-       }},
-      {u"Scripting.Dictionary",
-       {
-           u"Sub Add(Key As Variant, Item As Variant)",
-           u"Property Get Item(Key As Variant) As Variant",
-           u"Property Let Item(Key As Variant, valor As Variant)",
-           u"Property Set Item(Key As Variant, valor As Variant)",
-           u"Function Exists(Key As Variant) As Boolean",
-           u"Sub Remove(Key As Variant)",
-           u"Sub RemoveAll()",
-           u"Property Get Count() As Long",
-       }},
-  };
-  for (const auto& [progId, signatures] : expected) {
-    const automation::ClassDescription* c = describe(progId);
-    ASSERT_NE(c, nullptr) << toUtf8(progId);
-    std::vector<String> listed;
-    for (const auto& m : c->members)
-      for (const auto& f : m.forms) listed.push_back(f.signature);
-    for (const char16_t* s : signatures) {
-      SCOPED_TRACE(toUtf8(s));
-      EXPECT_NE(std::find(listed.begin(), listed.end(), String(s)), listed.end());
-    }
-  }
-}
-
 // The library's own members reached by name behave as the direct calls.
 using ClFuncByNameTest = LateBoundTest;
 
@@ -178,6 +111,11 @@ TEST_F(ClFuncByNameTest, CallsGiveTheMembersResults) {
       {u"BoolToLong", {Value(int16_t{-1})}, Value(int32_t{-1})},
       {u"IntToBoolean", {Value(u"7")}, Value(true)},
       {u"TruncarDec", {Value(12.3456), Value(int16_t{2})}, Value(Currency::fromRaw(123400))},
+      // A text for a Currency parameter keeps every digit.
+      {u"TruncarDec", {Value(u"922337203685477.5807"), Value(int16_t{4})},
+       Value(Currency::fromRaw(9223372036854775807))},
+      {u"TruncarDec", {Value(u"123456789012345.6789"), Value(int16_t{3})},
+       Value(Currency::fromRaw(1234567890123456780))},
       {u"TruncarDecDbl", {Value(u"12.3456"), Value(u"2")}, Value(12.34)},
       {u"NumeroSinLetras", {Value(u"NIT 800.123")}, Value(int32_t{800123})},
       {u"SimboloDecSistema", {}, Value(u".")},

@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "binding/convert.hpp"
 #include "brelmix/clFunc.hpp"
 #include "brelmix/Error.hpp"
 #include "brelmix/SystemFolder.hpp"
@@ -80,6 +81,22 @@ TEST_F(ToolIniTest, AFailingPairIsReportedAndThePairsBeforeItStayPassed) {
   EXPECT_EQ(box->shown[0].flags, 17);
   EXPECT_EQ(box->shown[0].title, u"Error No. 94");
   EXPECT_NE(box->shown[0].prompt.find(u" Iniciando varibales Publicas Tool.Ini"), String::npos);
+}
+
+// Nothing given for the dictionary (by a late-bound caller) fails inside the member: the
+// three values are passed, then the failure is reported and cleared.
+TEST_F(ToolIniTest, NothingForTheDictionaryIsReportedByTheMember) {
+  auto host = installRecorder();
+  mdTool().gNomModulo = u"Functions Library";
+  EXPECT_NO_THROW(toolIni->Inicializar(automation::nothingDictionary(), Value(u"v1")));
+  EXPECT_EQ(host->iniciar, 1);
+  EXPECT_EQ(host->valores[0], Value(u"v1"));
+  EXPECT_TRUE(host->pairs.empty());
+  ASSERT_EQ(box->shown.size(), 1u);
+  EXPECT_EQ(box->shown[0].flags, 17);
+  EXPECT_EQ(box->shown[0].title, u"Error No. 91");
+  EXPECT_NE(box->shown[0].prompt.find(u"[ 91  Variable de objeto o bloque With no establecido ]"), String::npos);
+  EXPECT_NE(box->shown[0].prompt.find(u" Iniciando varibales Publicas Tool.Ini Módulo: Functions Library"), String::npos);
 }
 
 TEST_F(ToolIniTest, SetArryParamReachesTheHostAndIsSilentWithoutOne) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "brelmix/Value.hpp"
@@ -76,6 +77,50 @@ TEST_F(ValueTest, NumericConversionsUnderTheCommaLocale) {
       {"Double is not text", Value(3.5), 3.5, 4, 35000, true},
   };
   for (const auto& c : cases) expectNumeric(c);
+}
+
+// A text becomes Currency from its decimal digits, never through a Double: every digit of
+// the range is kept, the fifth decimal and beyond round halves to even.
+TEST_F(ValueTest, CurrencyFromTextIsExact) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+  struct Case {
+    const char16_t* text;
+    int64_t raw;
+  } cases[] = {
+      {u"922337203685477.5807", kMax},
+      {u"-922337203685477.5808", kMin},
+      {u"(922337203685477.5808)", kMin},
+      {u"123456789012345.6789", 1234567890123456789},
+      {u"922,337,203,685,477.58065", kMax - 1},  // half: to the even ...806
+      {u"922337203685477.58074999", kMax},
+      {u"-922337203685477.58085", kMin},  // half: to the even ...808, still in range
+      {u"0.00005", 0},
+      {u"0.00015", 2},
+      {u"0.000050000000000000000000000001", 1},
+      {u"-0.00025", -2},
+      {u"0.0000099", 0},
+      {u"0000000000000000000000001.5", 15000},
+      {u"1.5E3", 15000000},
+      {u"92233720368547758.07E-2", kMax},
+      {u" $ 12.30 ", 123000},
+      {u"&H7FFFFFFF", int64_t{2147483647} * 10000},
+      {u"&HFFFF", -10000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CCur(Value(c.text)).raw(), c.raw) << toUtf8(c.text);
+  EXPECT_EQ(CCur(Value(u"123456789012345678901234567890E-30")).raw(), 1235);
+
+  // Outside the range: overflow; not a number: type mismatch.
+  for (const char16_t* text : {u"922337203685477.5808", u"-922337203685477.58086", u"922337203685477.58075",
+                               u"1E15", u"10000000000000000000", u"1E400", u"&H1FFFFFFFF"})
+    EXPECT_EQ(failureNumber([&] { CCur(Value(text)); }), 6) << toUtf8(text);
+  EXPECT_EQ(failureNumber([] { CCur(Value(u"922337203685477,5807")); }), 6);  // "," groups here
+  EXPECT_EQ(failureNumber([] { CCur(Value(u"1.2.3")); }), 13);
+
+  // The decimal symbol is the locale's.
+  useCommaLocale();
+  EXPECT_EQ(CCur(Value(u"922.337.203.685.477,5807")).raw(), kMax);
+  EXPECT_EQ(CCur(Value(u"-0,00015")).raw(), -2);
+  EXPECT_EQ(failureNumber([] { CCur(Value(u"1,5.0")); }), 13);
 }
 
 TEST_F(ValueTest, BooleanWordsInEitherLanguage) {

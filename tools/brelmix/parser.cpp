@@ -1,5 +1,7 @@
 #include "parser.hpp"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "brelmix/Object.hpp"
@@ -9,6 +11,21 @@
 namespace brelmix::cli {
 
 namespace {
+
+// Parentheses, arguments and member links nest at most this deep. The statements are read
+// and run by recursion, so deeper input is a syntax error here rather than a run that
+// exhausts the stack; real statements stay far below it.
+constexpr int kMaxNesting = 256;
+
+SyntaxError tooDeep(Position at) {
+  return SyntaxError(at, "expression nested more than " + std::to_string(kMaxNesting) + " levels deep");
+}
+
+// Gives a node built over `below` its height, which must stay within the bound.
+void placeAbove(Expr& node, const Expr& below) {
+  node.height = std::max(node.height, below.height + 1);
+  if (node.height > kMaxNesting) throw tooDeep(node.at);
+}
 
 Expr literal(Position at, Value v) {
   Expr e;
@@ -80,6 +97,7 @@ class Parser {
         Expr call;
         call.kind = Expr::Kind::Call;
         call.at = s.target.at;
+        placeAbove(call, s.target);
         call.target = std::make_unique<Expr>(std::move(s.target));
         s.target = std::move(call);
       }
@@ -108,25 +126,41 @@ class Parser {
     Expr call;
     call.kind = Expr::Kind::Call;
     call.at = e.at;
+    placeAbove(call, e);
     call.target = std::make_unique<Expr>(std::move(e));
-    call.arguments.push_back(expression());
+    argument(call);
     while (peek().kind == Tok::Comma) {
       ++p_;
-      call.arguments.push_back(expression());
+      argument(call);
     }
     return call;
   }
 
+  // Reads an argument of `call` and places the call above it.
+  void argument(Expr& call) {
+    call.arguments.push_back(expression());
+    placeAbove(call, call.arguments.back());
+  }
+
   Expr expression() {
+    // Each expression inside another (in parentheses, as an argument) is one level deeper.
+    if (nesting_ == kMaxNesting) throw tooDeep(peek().at);
+    ++nesting_;
+    struct Leave {
+      int& n;
+      ~Leave() { --n; }
+    } leave{nesting_};
     Expr first = primary();
     if (peek().kind != Tok::Ampersand) return first;
     Expr e;
     e.kind = Expr::Kind::Concat;
     e.at = first.at;
+    placeAbove(e, first);
     e.arguments.push_back(std::move(first));
     while (peek().kind == Tok::Ampersand) {
       ++p_;
       e.arguments.push_back(primary());
+      placeAbove(e, e.arguments.back());
     }
     return e;
   }
@@ -177,6 +211,7 @@ class Parser {
         m.kind = Expr::Kind::Member;
         m.at = peek().at;
         m.name = peek().text;
+        placeAbove(m, e);
         m.target = std::make_unique<Expr>(std::move(e));
         e = std::move(m);
         ++p_;
@@ -185,12 +220,13 @@ class Parser {
         Expr call;
         call.kind = Expr::Kind::Call;
         call.at = e.at;
+        placeAbove(call, e);
         call.target = std::make_unique<Expr>(std::move(e));
         if (peek().kind != Tok::RParen) {
-          call.arguments.push_back(expression());
+          argument(call);
           while (peek().kind == Tok::Comma) {
             ++p_;
-            call.arguments.push_back(expression());
+            argument(call);
           }
         }
         expect(Tok::RParen, "')' or ','");
@@ -203,6 +239,7 @@ class Parser {
 
   std::vector<Token> t_;
   size_t p_ = 0;
+  int nesting_ = 0;  // expressions being read, one inside the other
 };
 
 }  // namespace

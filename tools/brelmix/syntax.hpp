@@ -43,6 +43,7 @@ struct Expr {
   };
   Kind kind = Kind::Literal;
   Position at;
+  int height = 1;  // the levels of the tree from this node down (a literal or a name is 1)
   Value value;
   String name;
   std::unique_ptr<Expr> target;

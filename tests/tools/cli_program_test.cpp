@@ -1,60 +1,26 @@
 // The built `brelmix` program end to end: what it prints, what it reports and its exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/RunBrelmix.hpp"
+
 namespace brelmix::test {
 namespace {
-
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-std::string quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs the program with its standard input read from `input`.
-Outcome runBrelmix(const std::vector<std::string>& args, const std::string& input = "") {
-  // Tests may run in parallel processes: the files carry the process number.
-  const std::string base = ::testing::TempDir() + "brelmix_cli_" + std::to_string(getpid());
-  const std::string in = base + ".in", out = base + ".out", err = base + ".err";
-  std::ofstream(in, std::ios::binary) << input;
-  std::string command = quoted(BRELMIX_CLI_PATH);
-  for (const auto& a : args) command += " " + quoted(a);
-  command += " < " + quoted(in) + " > " + quoted(out) + " 2> " + quoted(err);
-  int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status)) << command;
-  Outcome outcome{WEXITSTATUS(status), readFile(out), readFile(err)};
-  for (const auto& file : {in, out, err}) std::remove(file.c_str());
-  return outcome;
-}
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(CliProgramTest, RunsStatementsGivenAsArguments) {
   Outcome r = runBrelmix({"--locale", "comma", "clFunc.SimboloDecSistema()", "clFunc.FunSeparador"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, ",\n,\n");
   EXPECT_EQ(r.err, "");
+}
+
+TEST(CliProgramTest, CurrencyArgumentsKeepEveryDigit) {
+  Outcome r = runBrelmix({"--locale", "point", "clFunc.TruncarDec(\"922337203685477.5807\", 4)",
+                          "clFunc.TruncarDec(\"123456789012345.6789\", 3)", "CCur(\"-922337203685477.5808\")"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "922337203685477.5807\n123456789012345.678\n-922337203685477.5808\n");
 }
 
 TEST(CliProgramTest, RunsTheExampleTour) {
@@ -125,6 +91,27 @@ TEST(CliProgramTest, UsageMistakesRunNothing) {
   }
 }
 
+// However deep the input, the run ends in values, numbered failures or a syntax error.
+TEST(CliProgramTest, DeepInputIsASyntaxErrorNotACrash) {
+  const std::string parenthesized = "x = " + std::string(12000, '(') + "1" + std::string(12000, ')');
+  Outcome r = runBrelmix({"\"antes\"", parenthesized});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "brelmix: statement 2:261: syntax error: expression nested more than 256 levels deep\n");
+
+  std::string chain = "x = clFunc";
+  for (int i = 0; i < 20000; ++i) chain += ".a";
+  r = runBrelmix({}, "\"antes\"\n" + chain + "\n");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "brelmix: <stdin>:2:522: syntax error: expression nested more than 256 levels deep\n");
+
+  // Within the bound the same forms run.
+  r = runBrelmix({"x = " + std::string(200, '(') + "1" + std::string(200, ')'), "x", "clFunc" + chain.substr(10, 400)});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "1\n");
+  EXPECT_EQ(r.err, "brelmix: statement 3: error 438: El objeto no admite esta propiedad o método\n");
+}
+
 TEST(CliProgramTest, ListsClassesAndMembers) {
   Outcome help = runBrelmix({"--help"});
   EXPECT_EQ(help.exitCode, 0);
@@ -143,6 +130,16 @@ TEST(CliProgramTest, ListsClassesAndMembers) {
   EXPECT_EQ(members.out.rfind("clFunc (Brelmix.clFunc)\n", 0), 0u);
   EXPECT_TRUE(contains(members.out, "\n  Function ReemplazaSepDec(valor As String, nuevo As String) As String\n"));
   EXPECT_TRUE(contains(members.out, "\n  Property Let FunSeparador(valor As String)\n"));
+}
+
+// A member's own failure is told in its box and the run goes on.
+TEST(CliProgramTest, InicializarReportsNothingAndTheRunGoesOn) {
+  Outcome r = runBrelmix({"clToolIni.Inicializar Nothing", "\"ok\""});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "ok\n");
+  EXPECT_TRUE(contains(r.err, "[Error No. 91]\nSe ha producido un error en el módulo Tarvik - Tools \r\n"
+                              "[ 91  Variable de objeto o bloque With no establecido ]\r\n")) << r.err;
+  EXPECT_TRUE(contains(r.err, " Iniciando varibales Publicas Tool.Ini")) << r.err;
 }
 
 TEST(CliProgramTest, TheHostStartsWithItsClToolIni) {

@@ -140,6 +140,48 @@ TEST(CliReaderTest, UnreadableStatementsAreSyntaxErrors) {
   }
 }
 
+// Statements are read and run by recursion: nesting deeper than the bound is a syntax error
+// at the first token past it, never a run out of stack.
+TEST(CliReaderTest, NestingPastTheBoundIsASyntaxError) {
+  auto parenthesized = [](int depth) { return "x = " + std::string(depth, '(') + "1" + std::string(depth, ')'); };
+  auto chain = [](int links) {
+    std::string s = "x = clFunc";
+    for (int i = 0; i < links; ++i) s += ".a";
+    return s;
+  };
+  auto calls = [](int depth) {
+    std::string s = "x = ";
+    for (int i = 0; i < depth; ++i) s += "f(1, ";
+    return s + "2" + std::string(depth, ')');
+  };
+  for (const std::string& text : {parenthesized(255), chain(255), calls(255)}) {
+    SCOPED_TRACE(text.substr(0, 20));
+    EXPECT_NO_THROW(cli::parse(fromUtf8(text)));
+  }
+  struct Case {
+    std::string text;
+    int column;
+  } cases[] = {
+      {parenthesized(256), 261},
+      {parenthesized(12000), 261},
+      {chain(256), 522},
+      {chain(20000), 522},
+      {calls(256), 1282},
+      {calls(5000), 1282},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20) + " (" + std::to_string(c.text.size()) + " characters)");
+    try {
+      cli::parse(fromUtf8(c.text));
+      ADD_FAILURE() << "read without error";
+    } catch (const cli::SyntaxError& e) {
+      EXPECT_EQ(e.at().line, 1);
+      EXPECT_EQ(e.at().column, c.column);
+      EXPECT_STREQ(e.what(), "expression nested more than 256 levels deep");
+    }
+  }
+}
+
 class CliSessionTest : public PlatformTest {
  protected:
   // Runs the text and returns what it printed; failures reach the test.
@@ -166,6 +208,13 @@ TEST_F(CliSessionTest, EachClassNameIsOneObjectForTheWholeRun) {
   EXPECT_EQ(run("CLFUNC.funseparador"), ";\n");
   EXPECT_EQ(run("Set f = CreateObject(\"Brelmix.clFunc\")\nf.FunSeparador\nclFunc.FunSeparador"), ".\n;\n");
   EXPECT_EQ(run("Set g = f\ng.FunSeparador = \"x\"\nf.FunSeparador"), "x\n");
+}
+
+TEST_F(CliSessionTest, DeeplyNestedCallsRunWithinTheBound) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "clFunc.NullToDeft(";
+  text += "\" \"" + std::string(200, ')');
+  EXPECT_EQ(run(text.c_str()), "??\n");
 }
 
 TEST_F(CliSessionTest, PrintsTheTextFormOfValues) {
