@@ -2,6 +2,7 @@
 # Sets everything up, builds, and runs every test. Then builds the command-line host once
 # more against the static library (BRELMIX_STATIC) in its own directory next to the build
 # directory, and runs the program's end-to-end tests and the listing test against it.
+# Last, the sanitizer build and a short fuzzing run (scripts/sanitize.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -25,3 +26,7 @@ fi
 BRELMIX_CLI=$cli "$build/tests/brelmix_tests" --gtest_brief=1 \
   --gtest_filter='CliProgramTest.*:GoldenListingTest.*' >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 echo "static host $cli: $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests*\./\1/p' "$log") program tests passed"
+
+# The suite once more under AddressSanitizer and UndefinedBehaviorSanitizer (clang, in
+# build-sanitize/), with every fuzz target run briefly on its corpus.
+BRELMIX_SANITIZE_DIR=${BRELMIX_SANITIZE_DIR:-$build-sanitize} "$root/scripts/sanitize.sh"
