@@ -1,6 +1,6 @@
 #pragma once
 // What every fuzz target shares: the platform seams a run needs (a silent message box that
-// answers with the default button, fixed regional settings, a clock that stands still) and
+// answers without retrying, fixed regional settings, a clock that stands still) and
 // the fuzzer's bytes read as the texts and numbers a target wants.
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +15,15 @@
 
 namespace brelmix::fuzz {
 
+// Answers as a user who never retries: the default button, or the box's last one where the
+// default is Retry (a failure that keeps happening would be retried for ever).
 class SilentBox : public MessageBox {
  public:
-  int32_t show(StringView, int32_t flags, StringView) override { return MsgBoxButtons::of(flags).defaultButton(); }
+  int32_t show(StringView, int32_t flags, StringView) override {
+    const MsgBoxButtons b = MsgBoxButtons::of(flags);
+    const int32_t answer = b.defaultButton();
+    return answer == vbRetry ? b.buttons[b.count - 1] : answer;
+  }
 };
 
 class StillClock : public Clock {
