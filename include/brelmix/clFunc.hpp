@@ -242,6 +242,119 @@ class BRELMIX_API clFunc : public Object {
   Date GetNomRango(const String& periodo, const String& tipo, int16_t extremo);
   bool PerFindeMes(const String& periodo, const String& tipo);
   bool PerCalcFinMes(bool calcular, const String& periodo, const String& tipo);
+
+  // --- Date and period validation ---------------------------------------------------
+  // Each check returns true for a valid value; a wrong one is told in a warning box
+  // (flags 48) whose title and wording each check fixes, dates written "dd/mmm/yyyy". The
+  // checks with mostrar show it only when mostrar is true. Date texts that are "??" (or
+  // not dates) are not given; a period, month or year of -1 and a type of 0 leave the
+  // stored field as it is.
+  //
+  // FechaOk: a required date (requerido) must be a date of a year up to 2050; a date
+  // given must lie within minimo..maximo (each limit used when it is a date). Unexpected
+  // failures: retry/skip report "FECHA OK" (flags 274); abandoning gives false.
+  bool FechaOk(const String& fecha, const String& campo, const String& minimo, const String& maximo,
+               bool requerido, bool mostrar);
+  // The year of fecha is at most 2050.
+  bool FecAnnoFechaOk(Date fecha);
+  // An accounting document's date against the working date: the same year (mismoAnno),
+  // or from 1 January two years back up to 31 December of the working year (31 January of
+  // the next when the working date is in December). Failures: own box
+  // "Fec Anno Contab Ok: ", false.
+  bool FecAnnoContabOk(Date fecha, Date fechaTrabajo, bool mismoAnno);
+  // Stores the date texts that are dates in FecInicial/FecFinal (date part), then checks
+  // that the final date is not before the initial one. Failures: "Intervalo Fechas".
+  bool FecIntervaloOk(const String& fechaInicial, const String& fechaFinal, const String& nombreInicial,
+                      const String& nombreFinal, bool mostrar);
+  // FecRangoOk = the working range is in order (and within one year when mismoAnno).
+  void FecRangoFechaOk(bool mismoAnno);
+  // The working range in order and within one month of one year.
+  bool FecRangoMesOk();
+  // Two years to compare must differ.
+  bool FecRangoAnnoOk(int16_t anno1, int16_t anno2, bool mostrar);
+  // A period (modo 1), a year text of 4 characters and non-zero value (modo 2), or both
+  // (any other modo). Failures: "Valida Períodos".
+  bool FecPeriodoOk(int16_t periodo, const String& anno, int32_t modo, bool mostrar);
+  // Stores the periods, years and type, then: two periods to compare (comparar) must
+  // differ; a range must be in order.
+  bool FecPeriodosOk(int16_t perInicial, int16_t perFinal, int16_t anno, int16_t annoFinal, int32_t tipo,
+                     bool comparar);
+  // A range of periods chosen from lists, in order within one year (and different when
+  // distintos); PerNombre keeps the period word after a failure. Failures: "Validar Rango
+  // de Periodos".
+  bool FecRangoPeriodoOk(int16_t perInicial, int16_t perFinal, int16_t annoInicial, int16_t annoFinal,
+                         int32_t tipo, bool distintos, bool mostrar);
+  // Whether the system's short-date format suits the library's day-first date texts:
+  // day, month and year in that order with 2, 2 and 4 digits. When it does not, and
+  // mostrar is true, the box "Fecha Incorrecta o no permitida" says how to change it.
+  bool FecFormatoOk(bool mostrar);
+  // A document's date against the application's current date, by modo: "D" the same
+  // day, "M" the same month and year, "S" the same week ("ww", weeks from Sunday) of the
+  // same year, "A" the same year, "R" within the working range FecInicial..FecFinal.
+  // A wrong date is told (when mostrar is true) in the box "Validación de Fechas". Any
+  // other modo is a failure reported as "Valida Fecha Doc" (flags 17): false.
+  bool FecDocumentoOk(Date fecha, Date fechaActual, const String& modo, bool mostrar);
+  // (end of date and period validation)
+
+  // --- Payroll day counts and payment dates ------------------------------------------
+  // Days on the commercial calendar of 30-day months (February included, the 31st not
+  // paid). Date texts that are "??" or not dates are not given.
+  //
+  // The payable days of a payroll period for someone joining or leaving inside it.
+  // Failures: "Get dias periodo" (flags 17), 0.
+  int32_t GetDiasPeriodo(const String& periodo, const String& tipo, const String& fechaIngreso,
+                         const String& fechaRetiro);
+  // The days of the month's earlier sub-periods still owed from fecha. Failures: "get
+  // dias rest", 0.
+  int32_t GetDiasRestantes(const String& periodo, const String& tipo, const String& fecha, bool porSubperiodo);
+  // The same days as the range LabFecIni..LabFecFin; 1 January 1950 in both means none
+  // (also for a first sub-period, which has no earlier days). Failures: "get rango rest",
+  // the fields as far as they were set.
+  void GetRangoPerRestante(const String& periodo, const String& tipo, const String& fecha, bool porSubperiodo);
+  // The next date of a periodic payment ("MENSUAL", "BIMENSUAL", "TRIMESTRAL",
+  // "SEMESTRAL", "ANUAL"; any other text monthly), keeping the day of month except at
+  // month ends. Failures give fechaUltimoPago silently.
+  Date CalcFechaPago(Date fechaUltimoPago, const String& periodicidad);
+  // Working days from fechaInicial to fechaFinal, both included, on the commercial
+  // calendar: each month counts 30 days, a 31st is not worked, and the last day of
+  // February counts as its 30th (a whole February is 30 days, a whole year 360). 0 when
+  // the final date comes first. A text that is not a date is a failure reported as
+  // "Calc dias laborales" (flags 17): 0.
+  int32_t GetDiasLaborales(const String& fechaInicial, const String& fechaFinal);
+  // (end of payroll day counts)
+
+  // --- Date context setters and month names ------------------------------------------
+  // Month names of the context (FecMesName, which leaves its result in PerNombre):
+  // abbreviated and full, of FecMes, FecMesAnterior and FecMesAntConta. The Sigla forms
+  // give "SAN" in January and (accounting) "DIC" after the closing period, without
+  // touching PerNombre.
+  String FecMesNombre() const;
+  String FecMesAntName() const;
+  String FecMesAntContaName() const;
+  String FecFmtoMes() const;
+  String FecFmtoMesAnt() const;
+  String FecFmtoMesAntConta() const;
+  String FecMesAntSigla() const;
+  String FecMesAntContaSigla() const;
+  // The working range (the date texts that are dates, date part), month and year: with
+  // both mes and anno the whole month (13: 31 December alone), else month and year of
+  // FecInicial; then the date order, the range check when validar, and the previous
+  // months. Failures from the month on: "Set Fechas" (flags 17).
+  void FecFechas(const String& fechaInicial, const String& fechaFinal, int16_t mes, int16_t anno, bool validar,
+                 bool mismoAnno);
+  // FecMesAnterior/FecAnnoAnterior of the given month, plain or by the accounting
+  // calendar (contable). No handler: a month or year beyond 16 bits is failure 6.
+  void FecSetMesAnterior(int32_t mes, int32_t anno, const String& fecha, bool contable);
+  // PerMesInicial..PerMesFinal from a range of periods of type tipo; fijarFechas then sets
+  // the working range to the first of those months. Failures: own box "Meses / Periodos: ".
+  void FecMesesPeriodos(int16_t perInicial, int16_t perFinal, int16_t anno, int32_t tipo, bool fijarFechas);
+  // The first date after a cut-off (fechaPropuesta when it is a date on or after it).
+  // Failures: "Set fecha inicial", fechaCorte.
+  Date SetFechaInicial(Date fechaCorte, const String& fechaPropuesta);
+  // Blanks a masked-edit date control (any object with Mask and Text). Failures: "Limpia
+  // Var Fecha".
+  void ClearVarFecha(const std::shared_ptr<Object>& control);
+  // (end of date context setters)
   // (end of dates and periods)
 
   // --- Query building ---------------------------------------------------------------

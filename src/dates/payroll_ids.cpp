@@ -146,4 +146,8 @@ bool MonthEndDue(bool calcular, StringView periodo, StringView tipo) {
   return IsLastSubPeriod(periodo, tipo);
 }
 
+Date DayOfPeriodMonth(StringView periodo, int32_t dia) {
+  return dayOf(dia, digitsOf(rt::Mid(periodo, 5, 2)), digitsOf(rt::Mid(periodo, 1, 4)));
+}
+
 }  // namespace brelmix::dates

@@ -49,6 +49,10 @@ using LastDayOf = std::function<Date(int16_t mes, int16_t anno)>;
 std::optional<Date> PayrollPeriodDay(StringView periodo, StringView tipo, int16_t extremo,
                                      const LastDayOf& ultimoDia);
 
+// Day dia of the month of identifier periodo (year characters 1-4, month 5-6), carrying no
+// time. A year or month that is not digits, or a day that does not exist, is failure 13.
+Date DayOfPeriodMonth(StringView periodo, int32_t dia);
+
 // Whether periodo is the last sub-period of its month: "02" for "Q", "04" for "S", "03"
 // for "D" (the identifier trimmed); any other kind has one period a month, so true. Fewer
 // than 6 characters give false.
