@@ -14,6 +14,7 @@
 #include "brelmix/SystemFolder.hpp"
 #include "brelmix/Value.hpp"
 #include "brelmix/clArry.hpp"
+#include "brelmix/clEncry.hpp"
 #include "brelmix/clFunc.hpp"
 #include "brelmix/clNumLet.hpp"
 #include "brelmix/clToolIni.hpp"

@@ -436,6 +436,88 @@ class BRELMIX_API clFunc : public Object {
   void FileNombre(const String& valor);
   // (end of query building)
 
+  // --- Interest and loans -------------------------------------------------------------
+  // Rates are fractions (0.24 is 24 %); decimals -1 leaves a result unrounded, any other
+  // count rounds halves to even. Periods per year: 12 monthly, 6, 4, 2, 1 yearly. Mode 1
+  // is a rate paid in advance, any other in arrears. The five conversions let a zero
+  // number of periods (11) or a power of a negative base (5) reach the caller;
+  // TasaIntEfectiva, CalcIntereses and CuotaPrestamo fall back on their plain value.
+  double TasaIntPeriodica(double tasa, int16_t periodos, int32_t decimales);
+  double TasaIntNominal(double tasa, int16_t periodos, int32_t decimales);
+  double TasaIntEfeAnual(double tasa, int16_t periodos, int16_t modo, bool nominal, int32_t decimales);
+  double TasaIntPerAnticipada(double tasa, int16_t periodos, bool nominal, int32_t decimales);
+  double TasaIntPerVencida(double tasa, int16_t periodos, bool nominal, int32_t decimales);
+  double TasaIntEfectiva(const String& periodo, double base, double puntos, int16_t periodos, int16_t modo,
+                         int32_t decimales);
+  Currency CalcIntereses(Currency saldo, double tasa, bool anual, int16_t decimales);
+  Currency CuotaPrestamo(double tasa, Currency monto, int32_t cuotas, Currency residuo, int32_t momento,
+                         int32_t decimales);
+  // (end of interest and loans)
+
+  // --- Prices, taxes and withholding ----------------------------------------------------
+  // Percentages in percent (16 is 16 %); a month counts 30 days; salary types "SB" and
+  // "SM" are monthly. CalcBaseNeto, CalcValorOnBase, CalcBaseUnitario and ValorAntesIVA
+  // report a failure and return the value reached; SetTarifaBase shows its own box.
+  Currency CalculaPrecioUtilidad(double utilidad, Currency costo1, Currency costo2, const String& tipoCosto);
+  Currency ValorPorciento(Currency valor, double porcentaje, int16_t decimales);
+  Currency CalcValSobretasa(Currency valor, double cantidad, double tarifa, int16_t decimales);
+  double CalPorceUtil(Currency costo, Currency precio, bool enPorcentaje);
+  double CalUtilidadVentas(Currency costo, Currency precio, bool enPorcentaje);
+  double PorcentUtilidad(Currency costo, Currency precio, bool enPorcentaje);
+  Currency CalcVU(Currency valor, double cantidad);
+  Currency CalcBaseNeto(Currency mensual, int32_t dias, const String& tipoSalario, int32_t decimales);
+  Currency CalcValorOnBase(Currency base, double porcentaje, int32_t dias, int32_t decimales);
+  Currency CalcBaseUnitario(Currency valor, int32_t dias, const String& tipoSalario);
+  Currency ValorAntesIVA(Currency total, double impuesto, const String& tipoImpuesto, int16_t decimales);
+  double SetTarifaBase(Currency base, Currency impuesto);
+  Currency GetBaseRetencion(Currency valor, double exento, Currency tope, bool sinTope);
+  // Asks the user when the base is missing (0 or less); true only for a base or a Yes.
+  bool BaseRetencionOk(Currency base, const String& tipoRetencion, bool ofrecerContinuar);
+  Currency GetBaseSalIngegral(Currency salario, double porcentaje);
+  // (end of prices, taxes and withholding)
+
+  // --- Transport, fuel and document rules -------------------------------------------------
+  // Checks that fail show a warning box and return false; with ofrecerContinuar the box
+  // asks instead and only Yes returns true.
+  bool FletesOk(bool requerido, Currency flete, const String& destino, bool ofrecerContinuar);
+  double PesoFlete(double pesoTotal, Currency cantidadTotal, Currency cantidadLinea);
+  bool ValidaPesoTon(double peso, const String& unidad);
+  bool PlacaVehOk(const String& placa);
+  bool PlacaRemqOk(const String& placa, bool ofrecerContinuar);
+  bool RequierePedido(const String& codigo, bool ofrecerContinuar);
+  double GalonesSurtidor(double inicial, double final, double capacidad);
+  double VolRectangulo(double largo, double ancho, double alto);
+  double VolCilindro(double diametro, double alto);
+  bool ValidaRegimen(const String& regimen, const String& tipoPersona);
+  String GetTipoDocNoInvent();
+  String GetTipoDocFco();
+  String GetTipoDocDfo();
+  String GetTipoDocFcr();
+  String GetTipoDocDfc();
+  int16_t NivelCuentaPuc(const String& cuenta);
+  // Leaves the table of a document code and its number and type fields in FunQryTable,
+  // FunQryNumero and FunQryTipo (see calc/documents.cpp for the table of codes); an
+  // unknown code leaves "¿?" in the three and returns false.
+  bool DocQuery(const String& tipoDoc);
+  // Splits a person's given names for FunPrimerNombre and FunSegundoNombre (see
+  // calc/person_names.hpp); a failure shows "Error en función SEPARA NOMBRES: " and
+  // clears both.
+  bool SeparaNombres(const String& nombres);
+  String FunPrimerNombre() const;
+  String FunSegundoNombre() const;
+  // The authorization number of an operation on a document (see calc/authorization.hpp).
+  // factor -1 draws a digit from 3 to 9 with GetNumRandom.
+  int32_t GetNumAutoriza(Date fecha, const String& tipoDoc, const String& rol, const String& empresa,
+                         const String& sucursal, const String& usuario, const String& documento,
+                         int16_t factor = -1);
+  // (end of transport, fuel and document rules)
+
+  // --- Amounts as letters -------------------------------------------------------------
+  // The whole digits of the amount, one capital letter each, left in FunQuery too. A
+  // negative amount is reported ("Encryp Valor") and gives the amount's text.
+  String EncryptarValor(Currency valor);
+  // (end of amounts as letters)
+
  private:
   // The working fields are kept in slices, one per subsystem (the date context, the query
   // texts, the split amount, ...); a subsystem's members reach theirs as

@@ -2,11 +2,13 @@
 // members each subsystem offers, entered once and in this order.
 #include "automation/automation_members.hpp"
 #include "automation/registry.hpp"
+#include "calc/calc_members.hpp"
 #include "dates/dates_members.hpp"
 #include "files/files_members.hpp"
 #include "frame/frame_members.hpp"
 #include "numbers/clArry_members.hpp"
 #include "numbers/numbers_members.hpp"
+#include "scramble/scramble_members.hpp"
 #include "sql/sql_members.hpp"
 #include "validation/validation_members.hpp"
 
@@ -23,9 +25,12 @@ void registerLibraryClasses(ClassTable& table) {
     registerDateMembers(m);
     registerQueryMembers(m);
     registerFileMembers(m);
+    registerCalcMembers(m);
+    registerScrambleMembers(m);
   });
   table.add<clNumLet>(u"Brelmix.clNumLet", registerNumLetMembers);
   table.add<clArry>(u"Brelmix.clArry", registerArryMembers);
+  table.add<clEncry>(u"Brelmix.clEncry", registerEncryMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
 }
 

@@ -4,6 +4,7 @@
 
 #include "brelmix/Clock.hpp"
 #include "brelmix/Error.hpp"
+#include "calc/person_names.hpp"
 #include "dates/date_context.hpp"
 #include "files/file_parts.hpp"
 #include "frame/module_state.hpp"
@@ -23,6 +24,7 @@ struct clFuncState {
   QueryTexts query;
   FileParts files;
   ValidationText validation;
+  PersonNames names;
 };
 
 }  // namespace detail
@@ -39,6 +41,7 @@ void reset(detail::clFuncState& s) {
   if (!host) raise(errObjectNotSet);
   s.dates.reset(platform::clock().now().dateOnly(), host->MotorBaseDatos(), host->FormatoFechaSql());
   s.validation.reset();
+  s.names.reset();
 }
 
 }  // namespace
@@ -73,6 +76,10 @@ detail::FileParts& clFunc::slice<detail::FileParts>() const {
 template <>
 detail::ValidationText& clFunc::slice<detail::ValidationText>() const {
   return state_->validation;
+}
+template <>
+detail::PersonNames& clFunc::slice<detail::PersonNames>() const {
+  return state_->names;
 }
 
 }  // namespace brelmix

@@ -1,0 +1,43 @@
+#pragma once
+// clEncry: a short text scrambled and back, to keep it out of casual reading. This is a
+// keyed substitution, NOT encryption: anyone who knows the fixed substitution reads the
+// text, and the key travels in the scrambled text itself. Each scrambling draws a new key,
+// so the same text scrambles differently on each call and every form unscrambles to the
+// same clear text.
+#include "brelmix/Object.hpp"
+#include "brelmix/String.hpp"
+#include "brelmix/export.hpp"
+
+namespace brelmix {
+
+class BRELMIX_API clEncry : public Object {
+ public:
+  // Creating one sets the module label of error reports to "Encryp Cad"; releasing one
+  // clears it.
+  clEncry();
+  ~clEncry() override;
+  clEncry(const clEncry&) = delete;
+  clEncry& operator=(const clEncry&) = delete;
+
+  // A text that is not blank replaces EnyCadena first. Scrambles EnyCadena into
+  // EnyNuevaCadena; EnyCadena is left reversed. Texts of the Windows-1252 code page whose
+  // characters stay below code 254 once shifted scramble (digits, letters, blanks,
+  // punctuation, "ñ" and "Ñ" always do); any other text shows "Error en función
+  // Encryptar: " in a stop box and leaves EnyNuevaCadena "".
+  void Encrytar(const String& texto = u"");
+  // A text that is not blank replaces EnyCadena first. Unscrambles EnyCadena into
+  // EnyNuevaCadena; a text that no scrambling made may fail, with "Error en función
+  // Decryptar: " and EnyNuevaCadena "".
+  void Decrytar(const String& texto = u"");
+
+  String EnyCadena() const;
+  void EnyCadena(const String& valor);
+  String EnyNuevaCadena() const;
+  void EnyNuevaCadena(const String& valor);
+
+ private:
+  String cadena_;
+  String nueva_;
+};
+
+}  // namespace brelmix
