@@ -1,10 +1,12 @@
 #pragma once
 // Brelmix: the shared rules of the host family's business applications.
 #include "brelmix/Automation.hpp"
+#include "brelmix/Clipboard.hpp"
 #include "brelmix/Clock.hpp"
 #include "brelmix/Currency.hpp"
 #include "brelmix/Date.hpp"
 #include "brelmix/Dictionary.hpp"
+#include "brelmix/Displays.hpp"
 #include "brelmix/Error.hpp"
 #include "brelmix/Events.hpp"
 #include "brelmix/HostSettings.hpp"
@@ -13,5 +15,9 @@
 #include "brelmix/String.hpp"
 #include "brelmix/SystemFolder.hpp"
 #include "brelmix/Value.hpp"
+#include "brelmix/clBarPgs.hpp"
 #include "brelmix/clFunc.hpp"
+#include "brelmix/clMssge.hpp"
+#include "brelmix/clPaleta.hpp"
 #include "brelmix/clToolIni.hpp"
+#include "brelmix/clVisFot.hpp"

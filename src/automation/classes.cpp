@@ -7,6 +7,7 @@
 #include "frame/frame_members.hpp"
 #include "numbers/numbers_members.hpp"
 #include "sql/sql_members.hpp"
+#include "windows/windows_members.hpp"
 
 namespace brelmix::automation {
 
@@ -18,7 +19,12 @@ void registerLibraryClasses(ClassTable& table) {
     registerDateMembers(m);
     registerQueryMembers(m);
     registerFileMembers(m);
+    registerWindowHelperMembers(m);
   });
+  table.add<clBarPgs>(u"Brelmix.clBarPgs", registerBarPgsMembers);
+  table.add<clMssge>(u"Brelmix.clMssge", registerMssgeMembers);
+  table.add<clPaleta>(u"Brelmix.clPaleta", registerPaletaMembers);
+  table.add<clVisFot>(u"Brelmix.clVisFot", registerVisFotMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
 }
 
