@@ -160,7 +160,6 @@ TEST_F(QtWindowsTest, TheMessageWindowShowsItsTextAndADoubleClickClosesIt) {
 }
 
 TEST_F(QtWindowsTest, ThePaletteMixesTheSlidersAndReturnsTheAcceptedColour) {
-  QImage picture;
   qt::setModalHook([&](QWidget& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Paleta de colores"));
     EXPECT_EQ(dialog.size(), QSize(px(4425), px(2640)));

@@ -57,6 +57,7 @@ class QtMessageWindow final : public QtWindow<MessageWindow, MsgWidget> {
     w->events = events_;
     return w;
   }
+  void detach(MsgWidget& w) override { w.events = nullptr; }
 
  private:
   Events* events_ = nullptr;

@@ -149,6 +149,7 @@ class QtPaletteWindow final : public QtWindow<PaletteWindow, PalDialog> {
     w->events = events_;
     return w;
   }
+  void detach(PalDialog& w) override { w.events = nullptr; }
 
  private:
   Events* events_ = nullptr;

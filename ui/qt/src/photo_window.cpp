@@ -72,7 +72,8 @@ class PhotoWidget final : public QWidget {
   }
   void closeEvent(QCloseEvent* e) override {
     e->accept();
-    if (closedByUser) closedByUser();
+    // A copy: the call unloads the window, which clears the member.
+    if (auto closing = closedByUser) closing();
   }
 
  private:
@@ -132,6 +133,10 @@ class QtPhotoWindow final : public QtWindow<PhotoWindow, PhotoWidget> {
       if (events_) events_->closed();
     };
     return w;
+  }
+  void detach(PhotoWidget& w) override {
+    w.events = nullptr;
+    w.closedByUser = nullptr;
   }
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
-// The life of every Qt window: created by load, destroyed by unload (later, when the
-// unload comes from one of the window's own events), centred on the screen when first
-// shown after a load.
+// The life of every Qt window: created by load, destroyed by unload (by Qt a moment later,
+// since the unload may come from one of the window's own events), centred on the screen
+// when first shown after a load.
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -23,8 +23,9 @@ class QtWindow : public Base {
   }
   void unload() override {
     if (!widget_) return;
-    QWidget* w = widget_.data();
+    W* w = widget_.data();
     widget_.clear();
+    detach(*w);
     w->hide();
     w->deleteLater();
   }
@@ -46,6 +47,9 @@ class QtWindow : public Base {
 
  protected:
   virtual W* create() = 0;
+  // Stops a widget that is going away from reporting events (it may live on until Qt
+  // deletes it).
+  virtual void detach(W&) {}
   W& widget() const {
     if (!widget_) raise(errObjectNotSet);
     return *widget_;
