@@ -36,7 +36,7 @@ QMessageBox::ButtonRole roleOf(int32_t button) {
 class QtMessageBox final : public MessageBox {
  public:
   int32_t show(StringView prompt, int32_t flags, StringView title) override {
-    const MsgBoxButtons spec = MsgBoxButtons::of(flags);
+    const MsgBoxButtons offered = MsgBoxButtons::of(flags);
     QString text = toQ(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(iconOf(flags), toQ(title), text);
@@ -46,22 +46,22 @@ class QtMessageBox final : public MessageBox {
     std::array<QPushButton*, 3> buttons{};
     QPushButton* escape = nullptr;
     int32_t escapeResult = 0;
-    for (int i = 0; i < spec.count; ++i) {
-      const int32_t b = spec.buttons[i];
+    for (int i = 0; i < offered.count; ++i) {
+      const int32_t b = offered.buttons[i];
       buttons[static_cast<size_t>(i)] = box.addButton(toQ(buttonCaption(b)), roleOf(b));
       // Escape answers Cancel, or OK when OK is the only button.
-      if (b == vbCancel || (spec.count == 1 && b == vbOK)) {
+      if (b == vbCancel || (offered.count == 1 && b == vbOK)) {
         escape = buttons[static_cast<size_t>(i)];
         escapeResult = b;
       }
     }
-    box.setDefaultButton(buttons[static_cast<size_t>(spec.defaultIndex)]);
+    box.setDefaultButton(buttons[static_cast<size_t>(offered.defaultIndex)]);
     box.setEscapeButton(escape);
     modalShown(box);
     box.exec();
-    for (int i = 0; i < spec.count; ++i)
-      if (box.clickedButton() == buttons[static_cast<size_t>(i)]) return spec.buttons[i];
-    return escape ? escapeResult : spec.defaultButton();
+    for (int i = 0; i < offered.count; ++i)
+      if (box.clickedButton() == buttons[static_cast<size_t>(i)]) return offered.buttons[i];
+    return escape ? escapeResult : offered.defaultButton();
   }
 };
 
