@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev
   locales
   clang libclang-rt-14-dev
+  qt6-base-dev fonts-dejavu-core
 )
 
 missing=()

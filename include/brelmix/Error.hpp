@@ -38,6 +38,7 @@ enum ErrorNumber : int32_t {
   errArgumentNotOptional = 449,
   errWrongArgumentCount = 450,
   errDuplicateKey = 457,
+  errInvalidPicture = 481,
 };
 
 // The Spanish description the classic runtime gives for a number ("Error definido por

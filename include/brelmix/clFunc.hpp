@@ -518,6 +518,18 @@ class BRELMIX_API clFunc : public Object {
   String EncryptarValor(Currency valor);
   // (end of amounts as letters)
 
+  // --- Clipboard and grid helpers -----------------------------------------------------
+  // From a key-down event (virtual key code, shift bits 1 Shift, 2 Ctrl, 4 Alt): F11 or
+  // Ctrl+C puts the text on the clipboard; F12 or Ctrl+V returns the clipboard's text
+  // (else "").
+  void CopiarTexto(int16_t codigoTecla, int16_t shift, const String& texto);
+  String PegarTexto(int16_t codigoTecla, int16_t shift);
+  // The captions of grid.Columns joined by the character of code `separador`. Failures
+  // reach the caller.
+  String GetCaptionGrid(std::shared_ptr<Object> grid, int16_t separador);
+  // total * porcentaje / 100, halves to even. Failures reach the caller.
+  int32_t AnchoColumna(int32_t total, double porcentaje);
+
  private:
   // The working fields are kept in slices, one per subsystem (the date context, the query
   // texts, the split amount, ...); a subsystem's members reach theirs as

@@ -11,6 +11,7 @@
 #include "scramble/scramble_members.hpp"
 #include "sql/sql_members.hpp"
 #include "validation/validation_members.hpp"
+#include "windows/windows_members.hpp"
 
 namespace brelmix::automation {
 
@@ -27,10 +28,15 @@ void registerLibraryClasses(ClassTable& table) {
     registerFileMembers(m);
     registerCalcMembers(m);
     registerScrambleMembers(m);
+    registerWindowHelperMembers(m);
   });
   table.add<clNumLet>(u"Brelmix.clNumLet", registerNumLetMembers);
   table.add<clArry>(u"Brelmix.clArry", registerArryMembers);
   table.add<clEncry>(u"Brelmix.clEncry", registerEncryMembers);
+  table.add<clBarPgs>(u"Brelmix.clBarPgs", registerBarPgsMembers);
+  table.add<clMssge>(u"Brelmix.clMssge", registerMssgeMembers);
+  table.add<clPaleta>(u"Brelmix.clPaleta", registerPaletaMembers);
+  table.add<clVisFot>(u"Brelmix.clVisFot", registerVisFotMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
 }
 

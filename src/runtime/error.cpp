@@ -37,6 +37,7 @@ String classicDescription(int32_t number) {
     case 449: return u"El argumento no es opcional";
     case 450: return u"Número de argumentos incorrecto o asignación de propiedad no válida";
     case 457: return u"Esta clave ya está asociada a un elemento de esta colección";
+    case 481: return u"Imagen no válida";
     default: return u"Error definido por la aplicación o el objeto";
   }
 }

@@ -1,0 +1,37 @@
+#pragma once
+// clMssge: drives the message window, one line of text the host changes while it works.
+#include <memory>
+
+#include "brelmix/Object.hpp"
+#include "brelmix/String.hpp"
+#include "brelmix/export.hpp"
+
+namespace brelmix {
+
+namespace windows {
+class MessageForm;
+}
+
+class BRELMIX_API clMssge : public Object {
+ public:
+  // Sets the module label to "Modulo Mensajes".
+  clMssge();
+  // Closes the window and clears the module label.
+  ~clMssge() override;
+  clMssge(const clMssge&) = delete;
+  clMssge& operator=(const clMssge&) = delete;
+
+  // Opens (the first time) and shows the window; a blank text keeps the one stored.
+  void IniciaForMsg(const String& texto = u"");
+  // Failures of the assignment reach the caller.
+  String MgTexto() const;
+  void MgTexto(const String& valor);
+  void FinBarMsg();
+
+ private:
+  String texto_;
+  bool cargado_ = false;
+  std::unique_ptr<windows::MessageForm> frm_;
+};
+
+}  // namespace brelmix

@@ -1,0 +1,27 @@
+// clPaleta: the colour palette's controller. Each ShowPaleta makes a new dialog, which
+// always starts with the sliders at 0 and a white sample.
+#include "brelmix/clPaleta.hpp"
+
+#include "frame/box_flags.hpp"
+#include "frame/handlers.hpp"
+#include "runtime/text_rules.hpp"
+#include "windows/palette_form.hpp"
+
+namespace brelmix {
+
+int32_t clPaleta::palColor() const { return color_; }
+void clPaleta::palColor(int32_t valor) { color_ = valor; }
+
+void clPaleta::ShowPaleta(int32_t color) {
+  try {
+    if (color != -1) color_ = color;
+    windows::PaletteForm frm;
+    frm.window().showModal();
+    if (rt::Val(frm.resultText()) > 0) color_ = frm.window().sampleColour();
+    frm.unload();
+  } catch (...) {
+    detail::reportCurrent(u"Show paleta", detail::kBoxReport);
+  }
+}
+
+}  // namespace brelmix

@@ -1,0 +1,38 @@
+#pragma once
+// The library's windows on Qt 6 Widgets: the progress window, the message window, the
+// colour palette, the photo viewer, message boxes and the clipboard.
+//
+//   QApplication app(argc, argv);
+//   brelmix::qt::install();          // for this thread
+//   ... use the library; hand control to app.exec() or DoEvents() while windows show ...
+//   brelmix::qt::saveWindowPng(u"FrmBar", u"bar.png");
+#include <QString>
+#include <functional>
+
+#include "brelmix/String.hpp"
+
+class QWidget;
+
+namespace brelmix::qt {
+
+// Installs the Qt displays, message box, clipboard and pending events (DoEvents runs
+// Qt's pending events) for the calling thread, which must be the QApplication's thread.
+void install();
+// Restores the library's defaults for the calling thread.
+void uninstall();
+
+// The window of that name now loaded ("FrmBar", "FrmMsg", "FrmPal", "FrmFfo", or
+// "MsgBox" for a message box being shown), nullptr when there is none.
+QWidget* findWindow(StringView name);
+// Writes a picture of the widget as it looks now to a PNG file; false when it cannot.
+bool saveWidgetPng(QWidget& widget, const QString& path);
+// The same for the window of that name; false when there is none.
+bool saveWindowPng(StringView name, StringView path);
+
+// Called on this thread once a modal window (the palette, a message box) is up and
+// waiting for the user, with that window: a host running unattended can take its
+// picture and close it. An empty function removes the hook.
+using ModalHook = std::function<void(QWidget& window)>;
+void setModalHook(ModalHook hook);
+
+}  // namespace brelmix::qt

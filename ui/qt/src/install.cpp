@@ -1,0 +1,76 @@
+// Installing the Qt seams for a thread, the clipboard and pending events on Qt, and the
+// pictures of windows.
+#include <QApplication>
+#include <QClipboard>
+#include <QPixmap>
+#include <QWidget>
+
+#include "brelmix/Clipboard.hpp"
+#include "brelmix/Events.hpp"
+#include "brelmix/qt/Qt.hpp"
+#include "qt_support.hpp"
+#include "qt_windows.hpp"
+
+namespace brelmix::qt {
+
+namespace {
+
+class QtDisplays final : public Displays {
+ public:
+  std::unique_ptr<ProgressWindow> newProgressWindow() override { return detail::newProgressWindow(); }
+  std::unique_ptr<MessageWindow> newMessageWindow() override { return detail::newMessageWindow(); }
+  std::unique_ptr<PaletteWindow> newPaletteWindow() override { return detail::newPaletteWindow(); }
+  std::unique_ptr<PhotoWindow> newPhotoWindow() override { return detail::newPhotoWindow(); }
+};
+
+class QtClipboard final : public Clipboard {
+ public:
+  void clear() override { QGuiApplication::clipboard()->clear(); }
+  void setText(StringView text) override { QGuiApplication::clipboard()->setText(detail::toQ(text)); }
+  String text() const override { return detail::fromQ(QGuiApplication::clipboard()->text()); }
+};
+
+class QtPendingEvents final : public PendingEvents {
+ public:
+  void process() override { QCoreApplication::processEvents(); }
+};
+
+}  // namespace
+
+void install() {
+  platform::setDisplays(std::make_shared<QtDisplays>());
+  platform::setMessageBox(detail::newMessageBox());
+  platform::setClipboard(std::make_shared<QtClipboard>());
+  platform::setPendingEvents(std::make_shared<QtPendingEvents>());
+}
+
+void uninstall() {
+  platform::setDisplays(nullptr);
+  platform::setMessageBox(nullptr);
+  platform::setClipboard(nullptr);
+  platform::setPendingEvents(nullptr);
+}
+
+QWidget* findWindow(StringView name) {
+  const QString wanted = detail::toQ(name);
+  QWidget* hidden = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() != wanted) continue;
+    if (w->isVisible()) return w;
+    if (!hidden) hidden = w;
+  }
+  return hidden;
+}
+
+bool saveWidgetPng(QWidget& widget, const QString& path) {
+  widget.ensurePolished();
+  const QPixmap picture = widget.grab();
+  return !picture.isNull() && picture.save(path, "PNG");
+}
+
+bool saveWindowPng(StringView name, StringView path) {
+  QWidget* w = findWindow(name);
+  return w && saveWidgetPng(*w, detail::toQ(path));
+}
+
+}  // namespace brelmix::qt
