@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The whole test suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
 # (the fuzz targets' corpora replayed among the tests), then every fuzz target for a short
-# bounded run (BRELMIX_FUZZ_SECONDS, 30 by default).
+# bounded run (BRELMIX_FUZZ_SECONDS, 30 by default). The g++ build of scripts/build.sh is
+# the one that treats warnings as errors; here clang only reports them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRELMIX_SANITIZE_DIR:-$root/build-sanitize}
 export BRELMIX_SANITIZE_DIR=$build
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBRELMIX_FUZZ=ON -DBRELMIX_BUILD_BENCH=OFF \
-  -DBRELMIX_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBRELMIX_FUZZ=ON -DBRELMIX_BUILD_BENCH=OFF -DBRELMIX_QT=OFF \
+  -DBRELMIX_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
 # The installed-package test builds a consumer without the sanitizers: it runs in the plain build.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
