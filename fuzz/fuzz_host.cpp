@@ -1,6 +1,7 @@
 // The command-line host's statement reader and evaluator: any script, run through a
 // session as the host runs it (message boxes answered with their default button), gives
 // values, numbered failures or syntax errors, never a crash.
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t choice = in.byte();
   fuzz::useSeams(choice);
   const std::string script(reinterpret_cast<const char*>(data) + (size ? 1 : 0), size ? size - 1 : 0);
+  // A pause lasts as long as it is asked to, by design: a script that pauses is left out.
+  std::string folded = script;
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (folded.find("fecpausa") != std::string::npos) return 0;
 
   std::ostringstream out, err;
   cli::Session session(out);

@@ -27,6 +27,6 @@ for t in "${targets[@]}"; do
   [ -f "$root/fuzz/$t.dict" ] && dict=(-dict="$root/fuzz/$t.dict")
   mkdir -p "$scratch/$t"
   echo "fuzz: $t for ${seconds}s" >&2
-  (cd "$scratch" && "$build/fuzz/fuzz_$t" "${dict[@]}" -max_len=4096 -max_total_time="$seconds" -print_final_stats=1 \
+  (cd "$scratch" && "$build/fuzz/fuzz_$t" "${dict[@]}" -max_len=4096 -timeout=20 -max_total_time="$seconds" -print_final_stats=1 \
       "$scratch/$t" "$root/fuzz/corpus/$t" 2>&1 | grep -E '^(stat::number_of_executed_units|Done|==|SUMMARY|Base64|artifact_prefix|Test unit)' >&2)
 done
