@@ -15,6 +15,7 @@
 #include "brelmix/String.hpp"
 #include "brelmix/SystemFolder.hpp"
 #include "brelmix/Value.hpp"
+#include "brelmix/clFSobj.hpp"
 #include "brelmix/clFile.hpp"
 #include "brelmix/clFunc.hpp"
 #include "brelmix/clNumLet.hpp"

@@ -22,6 +22,7 @@ void registerLibraryClasses(ClassTable& table) {
     registerFileMembers(m);
   });
   table.add<clNumLet>(u"Brelmix.clNumLet", registerNumLetMembers);
+  table.add<clFSobj>(u"Brelmix.clFSobj", registerClFSobjMembers);
   table.add<clFile>(u"Brelmix.clFile", registerClFileMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
 }
