@@ -272,6 +272,41 @@ class BRELMIX_API clFunc : public Object {
   void FileNombre(const String& valor);
   // (end of query building)
 
+  // --- File helpers -----------------------------------------------------------------
+  // Paths are Windows paths ("C:\DATOS\clientes.mdb"); existence tests are directory
+  // searches, so wildcards match any file, and an ordinary file is neither a folder nor
+  // hidden nor a system file. Each member reports its own failures and returns its
+  // default.
+  //
+  // Whether the file (or, with carpeta, the folder or file) exists; a miss is told in a
+  // box when mostrar is true, after mensaje when it is not blank.
+  bool ExisteArchivo(const String& nombre, const String& mensaje, bool carpeta, bool mostrar);
+  // Splits ruta at its last "\" into FileRuta and FileNombre; parte "A" returns the file
+  // name, any other the folder.
+  String ParteDeRuta(const String& ruta, const String& parte);
+  // The Windows folder with its final "\" ("" when it cannot be obtained).
+  String DirSO();
+  // Fills a host list (any object that answers Clear and AddItem by name) with the names
+  // of the folder's ordinary files matching patron (all of them when it is blank).
+  bool ListaDeArchivos(const std::shared_ptr<Object>& lista, const String& carpeta, const String& patron = u"");
+  // The name of the most recently changed ordinary file matching patron; "" when none.
+  String ArchivoMasReciente(const String& carpeta, const String& patron = u"");
+  // Whether a photo file may be used: none at all, or a .JPG, .BMP, .ICO or .GIF found
+  // in carpeta (or in carpetaAlterna); a refusal is told.
+  bool ArchivoFotoOk(const String& carpeta, const String& archivo, const String& carpetaAlterna);
+  // The system copy service: a nonzero fallaSiExiste keeps an existing destination. A
+  // copy that does not happen is a false result, without a report.
+  bool APIcopiar(const String& origen, const String& destino, int32_t fallaSiExiste);
+  // The system copy (as APIcopiar) or the runtime's copy, which replaces the destination.
+  bool CopiarFichero(const String& origen, const String& destino, bool usarSistema, int32_t fallaSiExiste);
+  // Copies a database file, asking before replacing an existing destination unless
+  // reemplazarSinPreguntar.
+  bool CopiarDataBase(const String& origen, const String& destino, bool reemplazarSinPreguntar, bool usarSistema);
+  // Starts the file as a program (a batch file through the batch interpreter) without
+  // waiting, after checking that it exists (a miss is told). True when it was started.
+  bool EjecutarShell(const String& archivo);
+  // (end of file helpers)
+
  private:
   // The working fields are kept in slices, one per subsystem (the date context, the query
   // texts, the split amount, ...); a subsystem's members reach theirs as
