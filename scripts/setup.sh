@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev
   locales
   clang libclang-rt-14-dev
+  arj
 )
 
 missing=()

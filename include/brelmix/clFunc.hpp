@@ -307,6 +307,31 @@ class BRELMIX_API clFunc : public Object {
   bool EjecutarShell(const String& archivo);
   // (end of file helpers)
 
+  // --- Archive backups --------------------------------------------------------------
+  // The ARJ archiver (arj32.exe or arj.exe in carpetaArj) driven through the batch file
+  // carpetaArj + "BkArj.Bat", written for one backup or restore and started without
+  // waiting: true when it was written and started. A missing archiver is told in a
+  // warning. Names that would add commands to the batch file (holding & | < > ^ % or a
+  // line break) are refused with a report and nothing is written. FileNombre is left
+  // with the archiver's name ("Arj32", "Arj" or "").
+  //
+  // archivos (one or more file names, wildcards allowed) into the archive nombreArchivo
+  // (default "Bk" + ddmmyy + ".arj") in carpetaDestino (default carpetaArj, made when
+  // missing), in 1440 KB volumes unless unVolumen.
+  bool BakUpArj(const String& carpetaArj, const String& archivos, const String& carpetaDestino,
+                const String& nombreArchivo, bool unVolumen);
+  // The same for every selected item of a host list (ListCount, Selected, List read by
+  // name), each as prefijo + the item's text.
+  bool BakUpArjLista(const std::shared_ptr<Object>& lista, const String& carpetaArj, const String& carpetaDestino,
+                     const String& nombreArchivo, const String& prefijo, bool unVolumen);
+  // Extracts an archive into destino.
+  bool RestoreBakupArj(const String& carpetaArj, const String& archivo, const String& destino);
+  // Copies the folder's databases (*.mdb but the engine's DBTMP*/DBTML* files) to
+  // carpetaDestino (default the Windows folder's "Tarvik\") as name + ".Bak". False,
+  // silently, when the source folder is not there.
+  bool BakUpMdb(const String& carpetaOrigen, const String& carpetaDestino);
+  // (end of archive backups)
+
  private:
   // The working fields are kept in slices, one per subsystem (the date context, the query
   // texts, the split amount, ...); a subsystem's members reach theirs as

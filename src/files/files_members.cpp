@@ -21,6 +21,14 @@ void registerFileMembers(automation::Members<clFunc>& m) {
   m.method(u"CopiarDataBase", &clFunc::CopiarDataBase, u"origen", u"destino", u"reemplazarSinPreguntar",
            u"usarSistema");
   m.method(u"EjecutarShell", &clFunc::EjecutarShell, u"archivo");
+
+  // Archive backups.
+  m.method(u"BakUpArj", &clFunc::BakUpArj, u"carpetaArj", u"archivos", u"carpetaDestino", u"nombreArchivo",
+           u"unVolumen");
+  m.method(u"BakUpArjLista", &clFunc::BakUpArjLista, u"lista", u"carpetaArj", u"carpetaDestino", u"nombreArchivo",
+           u"prefijo", u"unVolumen");
+  m.method(u"RestoreBakupArj", &clFunc::RestoreBakupArj, u"carpetaArj", u"archivo", u"destino");
+  m.method(u"BakUpMdb", &clFunc::BakUpMdb, u"carpetaOrigen", u"carpetaDestino");
 }
 
 }  // namespace brelmix
