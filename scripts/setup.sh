@@ -11,6 +11,7 @@ packages=(
   locales
   clang libclang-rt-14-dev
   qt6-base-dev fonts-dejavu-core
+  arj
 )
 
 missing=()

@@ -529,6 +529,67 @@ class BRELMIX_API clFunc : public Object {
   String GetCaptionGrid(std::shared_ptr<Object> grid, int16_t separador);
   // total * porcentaje / 100, halves to even. Failures reach the caller.
   int32_t AnchoColumna(int32_t total, double porcentaje);
+  // (end of clipboard and grid helpers)
+
+  // --- File helpers -----------------------------------------------------------------
+  // Paths are Windows paths ("C:\DATOS\clientes.mdb"); existence tests are directory
+  // searches, so wildcards match any file, and an ordinary file is neither a folder nor
+  // hidden nor a system file. Each member reports its own failures and returns its
+  // default.
+  //
+  // Whether the file (or, with carpeta, the folder or file) exists; a miss is told in a
+  // box when mostrar is true, after mensaje when it is not blank.
+  bool ExisteArchivo(const String& nombre, const String& mensaje, bool carpeta, bool mostrar);
+  // Splits ruta at its last "\" into FileRuta and FileNombre; parte "A" returns the file
+  // name, any other the folder.
+  String ParteDeRuta(const String& ruta, const String& parte);
+  // The Windows folder with its final "\" ("" when it cannot be obtained).
+  String DirSO();
+  // Fills a host list (any object that answers Clear and AddItem by name) with the names
+  // of the folder's ordinary files matching patron (all of them when it is blank).
+  bool ListaDeArchivos(const std::shared_ptr<Object>& lista, const String& carpeta, const String& patron = u"");
+  // The name of the most recently changed ordinary file matching patron; "" when none.
+  String ArchivoMasReciente(const String& carpeta, const String& patron = u"");
+  // Whether a photo file may be used: none at all, or a .JPG, .BMP, .ICO or .GIF found
+  // in carpeta (or in carpetaAlterna); a refusal is told.
+  bool ArchivoFotoOk(const String& carpeta, const String& archivo, const String& carpetaAlterna);
+  // The system copy service: a nonzero fallaSiExiste keeps an existing destination. A
+  // copy that does not happen is a false result, without a report.
+  bool APIcopiar(const String& origen, const String& destino, int32_t fallaSiExiste);
+  // The system copy (as APIcopiar) or the runtime's copy, which replaces the destination.
+  bool CopiarFichero(const String& origen, const String& destino, bool usarSistema, int32_t fallaSiExiste);
+  // Copies a database file, asking before replacing an existing destination unless
+  // reemplazarSinPreguntar.
+  bool CopiarDataBase(const String& origen, const String& destino, bool reemplazarSinPreguntar, bool usarSistema);
+  // Starts the file as a program (a batch file through the batch interpreter) without
+  // waiting, after checking that it exists (a miss is told). True when it was started.
+  bool EjecutarShell(const String& archivo);
+  // (end of file helpers)
+
+  // --- Archive backups --------------------------------------------------------------
+  // The ARJ archiver (arj32.exe or arj.exe in carpetaArj) driven through the batch file
+  // carpetaArj + "BkArj.Bat", written for one backup or restore and started without
+  // waiting: true when it was written and started. A missing archiver is told in a
+  // warning. Names that would add commands to the batch file (holding & | < > ^ % or a
+  // line break) are refused with a report and nothing is written. FileNombre is left
+  // with the archiver's name ("Arj32", "Arj" or "").
+  //
+  // archivos (one or more file names, wildcards allowed) into the archive nombreArchivo
+  // (default "Bk" + ddmmyy + ".arj") in carpetaDestino (default carpetaArj, made when
+  // missing), in 1440 KB volumes unless unVolumen.
+  bool BakUpArj(const String& carpetaArj, const String& archivos, const String& carpetaDestino,
+                const String& nombreArchivo, bool unVolumen);
+  // The same for every selected item of a host list (ListCount, Selected, List read by
+  // name), each as prefijo + the item's text.
+  bool BakUpArjLista(const std::shared_ptr<Object>& lista, const String& carpetaArj, const String& carpetaDestino,
+                     const String& nombreArchivo, const String& prefijo, bool unVolumen);
+  // Extracts an archive into destino.
+  bool RestoreBakupArj(const String& carpetaArj, const String& archivo, const String& destino);
+  // Copies the folder's databases (*.mdb but the engine's DBTMP*/DBTML* files) to
+  // carpetaDestino (default the Windows folder's "Tarvik\") as name + ".Bak". False,
+  // silently, when the source folder is not there.
+  bool BakUpMdb(const String& carpetaOrigen, const String& carpetaDestino);
+  // (end of archive backups)
 
  private:
   // The working fields are kept in slices, one per subsystem (the date context, the query

@@ -37,6 +37,8 @@ void registerLibraryClasses(ClassTable& table) {
   table.add<clMssge>(u"Brelmix.clMssge", registerMssgeMembers);
   table.add<clPaleta>(u"Brelmix.clPaleta", registerPaletaMembers);
   table.add<clVisFot>(u"Brelmix.clVisFot", registerVisFotMembers);
+  table.add<clFSobj>(u"Brelmix.clFSobj", registerClFSobjMembers);
+  table.add<clFile>(u"Brelmix.clFile", registerClFileMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
 }
 

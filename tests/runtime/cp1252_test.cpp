@@ -78,5 +78,21 @@ TEST(Cp1252, LongTextKeepsEveryByte) {
   EXPECT_TRUE(ToCp1252(u"").empty());
 }
 
+TEST(Cp1252, TheBufferFormsReplaceOrExtendWhatTheCallerKeeps) {
+  String line = u"una línea anterior más larga que la nueva";
+  // ASCII runs of eight and the bytes around them, at every offset.
+  const std::string bytes = "abcdefgh\xF1ijklmnop\x80q";
+  for (size_t from = 0; from < bytes.size(); ++from) {
+    AssignFromCp1252(line, std::string_view(bytes).substr(from));
+    String expected;  // byte by byte, outside the eight-byte runs
+    for (size_t i = from; i < bytes.size(); ++i) expected += FromCp1252(bytes.substr(i, 1));
+    EXPECT_EQ(line, expected) << from;
+  }
+  EXPECT_EQ(line, u"q");
+  std::string out = "inicio;";
+  AppendToCp1252(out, u"año €");
+  EXPECT_EQ(out, "inicio;a\xF1o \x80");
+}
+
 }  // namespace
 }  // namespace brelmix::rt
