@@ -1,21 +1,27 @@
 #include "windows/disk_paths.hpp"
 
-#include <filesystem>
-#include <system_error>
+#include "brelmix/Error.hpp"
+#include "brelmix/FileSystem.hpp"
 
 namespace brelmix::windows {
 
 namespace {
 
-std::filesystem::path onDisk(StringView path) {
-  std::string native = toUtf8(NativePath(path));
-  while (native.size() > 1 && native.back() == '/') native.pop_back();
-  return std::filesystem::path(native);
+// The entry through the file-system seam, so drive letters and network shares map as for
+// every other file of the library; a path that reaches no disk is no entry.
+std::optional<FileEntry> entryOf(StringView path) {
+  if (path.empty()) return std::nullopt;
+  try {
+    return platform::fileSystem().entry(path);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
 
 String NativePath(StringView path) {
+  if (auto native = platform::fileSystem().nativePath(path)) return fromUtf8(*native);
   String native(path);
   for (char16_t& c : native)
     if (c == u'\\') c = u'/';
@@ -23,18 +29,10 @@ String NativePath(StringView path) {
 }
 
 bool IsOrdinaryFile(StringView path) {
-  if (path.empty()) return false;
-  const std::filesystem::path p = onDisk(path);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return false;
-  const std::string name = p.filename().string();
-  return !name.empty() && name.front() != '.';
+  const auto e = entryOf(path);
+  return e && e->isOrdinaryFile();
 }
 
-bool PathExists(StringView path) {
-  if (path.empty()) return false;
-  std::error_code ec;
-  return std::filesystem::exists(onDisk(path), ec);
-}
+bool PathExists(StringView path) { return entryOf(path).has_value(); }
 
 }  // namespace brelmix::windows

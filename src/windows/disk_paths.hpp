@@ -5,7 +5,8 @@
 
 namespace brelmix::windows {
 
-// The path as this system names it: "\" becomes "/".
+// The path as this system names it, mapped as every file of the library is (see
+// brelmix/FileSystem.hpp); a path on no drive keeps its form with "/" for "\".
 String NativePath(StringView path);
 // An ordinary file: it exists and is neither a folder, nor hidden (a name that begins with
 // "."), nor a device or other special file.
