@@ -2,6 +2,7 @@
 // The modal message box: a prompt, a flags word and a title; returns the button pressed.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "brelmix/String.hpp"
 #include "brelmix/export.hpp"
@@ -47,10 +48,24 @@ struct BRELMIX_API MsgBoxButtons {
   int32_t count = 1;
   int32_t defaultIndex = 0;
   int32_t defaultButton() const;
+  // What a run without a user presses: the default button, except that a default Retry
+  // gives up instead (Cancel, or Abort beside Retry and Ignore), since nobody is there to
+  // mend what failed and retrying would repeat the failure for ever.
+  int32_t unattendedButton() const;
   static MsgBoxButtons of(int32_t flags);
 };
 // "Aceptar", "Cancelar", "Anular", "Reintentar", "Omitir", "Sí", "No".
 BRELMIX_API String buttonCaption(int32_t button);
+// The icon a flags word asks for: "stop", "question", "warning", "information", or "".
+BRELMIX_API const char* iconKind(int32_t flags);
+// The box as a console shows it (UTF-8): "[title]" followed by the icon kind in
+// parentheses when there is one, the prompt, and the buttons numbered from 1 with "*"
+// after the default one, each on its own line.
+BRELMIX_API std::string consoleBoxText(StringView prompt, int32_t flags, StringView title);
+
+// The console box: writes the box to standard error; on a terminal it asks which button
+// to press, otherwise it presses MsgBoxButtons::unattendedButton. The default seam.
+BRELMIX_API std::shared_ptr<MessageBox> newConsoleMessageBox();
 
 namespace platform {
 // The message box in force on this thread (the console box unless one was installed).

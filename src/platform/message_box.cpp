@@ -30,6 +30,33 @@ MsgBoxButtons MsgBoxButtons::of(int32_t flags) {
 
 int32_t MsgBoxButtons::defaultButton() const { return buttons[defaultIndex]; }
 
+int32_t MsgBoxButtons::unattendedButton() const {
+  const int32_t pressed = defaultButton();
+  if (pressed != vbRetry) return pressed;
+  return buttons[0] == vbAbort ? vbAbort : vbCancel;
+}
+
+const char* iconKind(int32_t flags) {
+  switch (flags & 0x70) {
+    case vbCritical: return "stop";
+    case vbQuestion: return "question";
+    case vbExclamation: return "warning";
+    case vbInformation: return "information";
+    default: return "";
+  }
+}
+
+std::string consoleBoxText(StringView prompt, int32_t flags, StringView title) {
+  const MsgBoxButtons b = MsgBoxButtons::of(flags);
+  std::string text = "[" + toUtf8(title) + "]";
+  if (const std::string icon = iconKind(flags); !icon.empty()) text += " (" + icon + ")";
+  text += "\n" + toUtf8(prompt) + "\n";
+  for (int i = 0; i < b.count; ++i)
+    text += "  " + std::to_string(i + 1) + ") " + toUtf8(buttonCaption(b.buttons[i])) +
+            (i == b.defaultIndex ? " *" : "") + "\n";
+  return text;
+}
+
 String buttonCaption(int32_t button) {
   switch (button) {
     case vbOK: return u"Aceptar";
@@ -46,18 +73,15 @@ String buttonCaption(int32_t button) {
 namespace {
 
 // Writes the box to standard error; on a terminal it asks which button to press,
-// otherwise it presses the default button.
+// otherwise it presses the button of a run without a user.
 class ConsoleMessageBox final : public MessageBox {
  public:
   int32_t show(StringView prompt, int32_t flags, StringView title) override {
     MsgBoxButtons b = MsgBoxButtons::of(flags);
-    std::cerr << "[" << toUtf8(title) << "]\n" << toUtf8(prompt) << "\n";
-    for (int i = 0; i < b.count; ++i)
-      std::cerr << "  " << (i + 1) << ") " << toUtf8(buttonCaption(b.buttons[i]))
-                << (i == b.defaultIndex ? " *" : "") << "\n";
+    std::cerr << consoleBoxText(prompt, flags, title);
     if (!isatty(STDIN_FILENO) || !isatty(STDERR_FILENO)) {
-      std::cerr << "-> " << toUtf8(buttonCaption(b.defaultButton())) << "\n";
-      return b.defaultButton();
+      std::cerr << "-> " << toUtf8(buttonCaption(b.unattendedButton())) << "\n";
+      return b.unattendedButton();
     }
     std::string line;
     while (true) {
@@ -76,6 +100,8 @@ class ConsoleMessageBox final : public MessageBox {
 using Seam = platform::detail::ThreadSeam<MessageBox, ConsoleMessageBox>;
 
 }  // namespace
+
+std::shared_ptr<MessageBox> newConsoleMessageBox() { return std::make_shared<ConsoleMessageBox>(); }
 
 namespace platform {
 

@@ -39,13 +39,15 @@ inline std::string shellQuoted(const std::string& s) {
   return q + "'";
 }
 
-// Runs the program with its standard input read from `input`.
+// Runs the program with its standard input read from `input`, away from any display (its
+// windows, if any, are left to the options) and stopped after a minute: a run that does
+// not end is a failure, not a stalled suite.
 inline Outcome runBrelmix(const std::vector<std::string>& args, const std::string& input = "") {
   // Tests may run in parallel processes: the files carry the process number.
   const std::string base = ::testing::TempDir() + "brelmix_cli_" + std::to_string(getpid());
   const std::string in = base + ".in", out = base + ".out", err = base + ".err";
   std::ofstream(in, std::ios::binary) << input;
-  std::string command = shellQuoted(brelmixProgram());
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 " + shellQuoted(brelmixProgram());
   for (const auto& a : args) command += " " + shellQuoted(a);
   command += " < " + shellQuoted(in) + " > " + shellQuoted(out) + " 2> " + shellQuoted(err);
   int status = std::system(command.c_str());

@@ -1,6 +1,8 @@
 // The built `brelmix` program end to end: what it prints, what it reports and its exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,8 +42,8 @@ TEST(CliProgramTest, RunsTheExampleTour) {
             "True\n"
             "6\n"
             "Engine of a new clFunc: 2\n");
-  EXPECT_TRUE(contains(r.err, "[Mensaje de Validación]\nEl campo o variable 'ACTIVO' de tipo LOGICO"));
-  EXPECT_TRUE(contains(r.err, "[Cierre]\n¿Continuar con el cierre del periodo?\n  1) Sí *\n  2) No\n-> Sí\n"));
+  EXPECT_TRUE(contains(r.err, "[Mensaje de Validación] (warning)\nEl campo o variable 'ACTIVO' de tipo LOGICO"));
+  EXPECT_TRUE(contains(r.err, "[Cierre] (question)\n¿Continuar con el cierre del periodo?\n  1) Sí *\n  2) No\n-> Sí\n"));
 }
 
 TEST(CliProgramTest, ReadsAScriptFromStandardInput) {
@@ -137,7 +139,7 @@ TEST(CliProgramTest, InicializarReportsNothingAndTheRunGoesOn) {
   Outcome r = runBrelmix({"clToolIni.Inicializar Nothing", "\"ok\""});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "ok\n");
-  EXPECT_TRUE(contains(r.err, "[Error No. 91]\nSe ha producido un error en el módulo Tarvik - Tools \r\n"
+  EXPECT_TRUE(contains(r.err, "[Error No. 91] (stop)\nSe ha producido un error en el módulo Tarvik - Tools \r\n"
                               "[ 91  Variable de objeto o bloque With no establecido ]\r\n")) << r.err;
   EXPECT_TRUE(contains(r.err, " Iniciando varibales Publicas Tool.Ini")) << r.err;
 }
@@ -158,6 +160,56 @@ TEST(CliProgramTest, MessageBoxesAreAnsweredByTheScript) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "False\n");
   EXPECT_TRUE(contains(r.err, "  1) Aceptar *\n-> Aceptar\n"));
+}
+
+// A box shows its icon kind beside its title, so a warning and a stop box differ.
+TEST(CliProgramTest, ConsoleBoxesTellTheirIcon) {
+  Outcome r = runBrelmix({"--answer-default", "MsgBox(\"a\", 48, \"Aviso\")", "MsgBox(\"b\", 16, \"Error\")",
+                          "MsgBox(\"c\", 4, \"Sin icono\")"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(contains(r.err, "[Aviso] (warning)\na\n  1) Aceptar *\n-> Aceptar\n")) << r.err;
+  EXPECT_TRUE(contains(r.err, "[Error] (stop)\nb\n")) << r.err;
+  EXPECT_TRUE(contains(r.err, "[Sin icono]\nc\n")) << r.err;
+}
+
+// Nobody can mend a failure in an unattended run: a default Retry gives up instead of
+// repeating the failure for ever (here a bar of 1E12 records overflows on every retry).
+TEST(CliProgramTest, UnattendedBoxesNeverRetryByDefault) {
+  Outcome r = runBrelmix({"--answer-default", "clBarPgs.IniciarBar \"x\", 10, True, False, \"\", -1, 1E12", "\"after\""});
+  EXPECT_NE(r.exitCode, 124) << "the run did not end";
+  EXPECT_TRUE(contains(r.err, "-> Anular\n") || contains(r.err, "-> Cancelar\n")) << r.err;
+  EXPECT_FALSE(contains(r.err, "-> Reintentar")) << r.err;
+
+  // Without a terminal the console box gives up the same way.
+  r = runBrelmix({"MsgBox(\"¿Otra vez?\", 5, \"Falla\")", "MsgBox(\"¿Otra vez?\", 258, \"Falla\")"});
+  EXPECT_EQ(r.out, "2\n3\n");
+  // An answer given in the script is still pressed.
+  r = runBrelmix({"--answers", "retry", "MsgBox(\"¿Otra vez?\", 5, \"Falla\")"});
+  EXPECT_EQ(r.out, "4\n");
+}
+
+TEST(CliProgramTest, EveryBoxIsRecordedAsAJsonLine) {
+  const std::string record = ::testing::TempDir() + "boxes_" + std::to_string(getpid()) + ".jsonl";
+  std::remove(record.c_str());
+  Outcome r = runBrelmix({"--record-boxes", record, "--answers", "no",
+                          "MsgBox(\"¿Borrar \"\"a\\b\"\"?\", 36, \"Confirmar\")", "clToolIni.Inicializar Nothing"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string lines = readWholeFile(record);
+  EXPECT_EQ(lines.rfind("{\"flags\":36,\"icon\":\"question\",\"title\":\"Confirmar\",\"prompt\":\"¿Borrar \\\"a\\\\b\\\"?\",\"answer\":7}\n", 0), 0u) << lines;
+  // The library's own report, its line breaks escaped, on the second line.
+  EXPECT_TRUE(contains(lines, "\"title\":\"Error No. 91\",\"prompt\":\"Se ha producido un error en el módulo Tarvik - Tools \\r\\n")) << lines;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+  std::remove(record.c_str());
+
+  r = runBrelmix({"--record-boxes", "/no/such/folder/boxes.jsonl", "\"x\""});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(CliProgramTest, ScriptsRepeatStatementsInLoops) {
+  Outcome r = runBrelmix({}, "s = \"\"\nFor i = 1 To 300\n  s = i\nNext\ns\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "300\n");
 }
 
 }  // namespace

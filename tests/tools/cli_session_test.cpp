@@ -127,6 +127,12 @@ TEST(CliReaderTest, UnreadableStatementsAreSyntaxErrors) {
       {"x = 12abc", 1, 7},
       {"x = 1 $", 1, 7},
       {"Set = 1", 1, 5},
+      {"For i = 1 To 3\nx = i", 2, 6},
+      {"Next", 1, 1},
+      {"For 1 = 1 To 2\nNext", 1, 5},
+      {"For i = 1 Step 2\nNext", 1, 11},
+      {"For i = 1 To 2\nNext j", 2, 6},
+      {"For i = 1 To 2: x = i Next", 1, 23},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -307,10 +313,52 @@ TEST_F(CliSessionTest, ScriptedAnswersPressTheButtonsInOrder) {
   EXPECT_NE(terminal.str().find("not a button of this box"), std::string::npos);
 }
 
+TEST_F(CliSessionTest, ForLoopsCountAsTheLanguageCounts) {
+  struct Case {
+    const char* text;
+    const char* printed;
+  } cases[] = {
+      {"s = \"\"\nFor i = 1 To 3: s = s & i: Next\ns\ni\nTypeName(i)", "123\n4\nLong\n"},
+      {"s = \"\"\nFor i = 3 To 1 Step -1\n  s = s & i\nNext i\ns", "321\n"},
+      {"s = \"\"\nFor i = 5 To 1: s = s & i: Next\ns & \"|\" & i", "|5\n"},
+      {"s = \"\"\nFor x = 0 To 1 Step 0.5: s = s & x & \";\": Next\ns", "0;0.5;1;\n"},
+      {"s = \"\"\nFor i = 1 To 2\nFor j = 1 To 2\ns = s & i & j & \" \"\nNext\nNext\ns", "11 12 21 22 \n"},
+      // The body may move the counter; limit and step are read once.
+      {"n = 3\ns = \"\"\nFor i = 1 To n: s = s & i: n = 9: Next\ns", "123\n"},
+      {"s = \"\"\nFor i = 1 To 10: s = s & i: i = 20: Next\ns & \"|\" & i", "1|21\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(run(c.text), c.printed);
+  }
+  EXPECT_EQ(failure("For i = \"a\" To 2: Next"), errTypeMismatch);
+  EXPECT_EQ(failure("For i = 2147483646 To 2147483647: Next"), errOverflow);
+}
+
+TEST_F(CliSessionTest, LoopsReportWhereTheyFailAndStopWhenLimited) {
+  std::ostringstream err;
+  std::vector<cli::Source> sources = {{"loop.bas", 0, "Set d = CreateObject(\"Scripting.Dictionary\")\nFor i = 1 To 3\n  \"turn \" & i\n  d.Add \"k\", i\nNext"}};
+  EXPECT_EQ(cli::runSources(session, sources, err), 1);
+  EXPECT_EQ(out.str(), "turn 1\nturn 2\n");
+  EXPECT_EQ(err.str().rfind("brelmix: loop.bas:4: error 457: ", 0), 0u) << err.str();
+
+  int settled = 0;
+  session.afterEachStatement([&settled] { ++settled; });
+  session.limitLoopTurns(4);
+  EXPECT_EQ(run("For i = 1 To 2: x = i: Next"), "");
+  EXPECT_EQ(settled, 2);  // each statement of the body, once a turn
+  EXPECT_EQ(failure("For i = 1 To 3: x = i: Next"), errInvalidCall);
+}
+
 TEST(CliOptionsTest, ReadsTheCommandLine) {
   const char* argv[] = {"brelmix", "--locale", "comma", "--answers", "yes,2,Reintentar,sí", "--param",
-                        "MotorBaseDatos=2", "clFunc.FunSeparador", "--", "-1"};
-  cli::Options o = cli::parseOptions(10, argv);
+                        "MotorBaseDatos=2", "clFunc.FunSeparador", "--window-pictures", "fotos", "--palette",
+                        "255,128,0", "--record-boxes", "cajas.jsonl", "--", "-1"};
+  cli::Options o = cli::parseOptions(16, argv);
+  EXPECT_EQ(o.pictures, "fotos");
+  EXPECT_EQ(o.paletteColour, 255 + 128 * 256);
+  EXPECT_EQ(o.boxRecord, "cajas.jsonl");
+  EXPECT_TRUE(o.windows);
   EXPECT_EQ(o.locale, cli::Options::Locale::Comma);
   ASSERT_TRUE(o.answers);
   EXPECT_EQ(*o.answers, (std::deque<int32_t>{vbYes, vbCancel, vbRetry, vbYes}));
@@ -329,6 +377,11 @@ TEST(CliOptionsTest, RejectsWhatItCannotUse) {
       {"brelmix", "--param", "sinvalor"},
       {"brelmix", "-f", "a.bas", "clFunc.FunSeparador"},
       {"brelmix", "--members"},
+      {"brelmix", "--palette", "256,0,0"},
+      {"brelmix", "--palette", "1,2"},
+      {"brelmix", "--palette", "1,2,3,4"},
+      {"brelmix", "--palette", "rojo"},
+      {"brelmix", "--no-windows", "--window-pictures", "fotos"},
   };
   for (const auto& argv : bad) {
     SCOPED_TRACE(argv[1]);

@@ -29,11 +29,8 @@ std::optional<int32_t> parseAnswer(std::string_view word) {
 int32_t ScriptedAnswers::show(StringView prompt, int32_t flags, StringView title) {
   std::cout.flush();  // what the run printed so far comes before the box
   MsgBoxButtons b = MsgBoxButtons::of(flags);
-  terminal_ << "[" << toUtf8(title) << "]\n" << toUtf8(prompt) << "\n";
-  for (int i = 0; i < b.count; ++i)
-    terminal_ << "  " << (i + 1) << ") " << toUtf8(buttonCaption(b.buttons[i])) << (i == b.defaultIndex ? " *" : "")
-              << "\n";
-  int32_t pressed = b.defaultButton();
+  terminal_ << consoleBoxText(prompt, flags, title);
+  int32_t pressed = b.unattendedButton();
   if (!answers_.empty()) {
     int32_t answer = answers_.front();
     answers_.pop_front();
@@ -42,7 +39,7 @@ int32_t ScriptedAnswers::show(StringView prompt, int32_t flags, StringView title
     if (offered) pressed = answer;
     else
       terminal_ << "brelmix: the scripted answer " << toUtf8(buttonCaption(answer))
-                << " is not a button of this box; pressing the default\n";
+                << " is not a button of this box; pressing " << toUtf8(buttonCaption(pressed)) << "\n";
   }
   terminal_ << "-> " << toUtf8(buttonCaption(pressed)) << "\n";
   terminal_.flush();

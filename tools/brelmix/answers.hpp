@@ -1,7 +1,8 @@
 #pragma once
 // Message boxes answered by a script, for unattended runs: each box is written to the
 // terminal (standard error) as the console box writes it, and pressed with the next
-// scripted answer, or with its default button once the answers run out.
+// scripted answer, or once the answers run out with its default button (a default Retry
+// gives up instead: nobody is there to mend what failed).
 #include <deque>
 #include <optional>
 #include <ostream>

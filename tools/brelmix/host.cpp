@@ -1,23 +1,32 @@
 #include "host.hpp"
 
+#include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "answers.hpp"
+#include "box_record.hpp"
 #include "brelmix/Automation.hpp"
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/RegionalSettings.hpp"
 
 namespace brelmix::cli {
 
-void installSeams(const Options& options) {
+void installSeams(const Options& options, std::shared_ptr<MessageBox> windowBox) {
   switch (options.locale) {
     case Options::Locale::Point: platform::setRegional(RegionalSettings::pointLocale()); break;
     case Options::Locale::Comma: platform::setRegional(RegionalSettings::commaLocale()); break;
     case Options::Locale::System: platform::resetRegional(); break;
   }
-  if (options.answers) platform::setMessageBox(std::make_shared<ScriptedAnswers>(*options.answers, std::cerr));
-  else platform::setMessageBox(nullptr);
+  std::shared_ptr<MessageBox> box;
+  if (options.answers) box = std::make_shared<ScriptedAnswers>(*options.answers, std::cerr);
+  else if (windowBox) box = std::move(windowBox);
+  if (options.boxRecord) {
+    auto record = std::make_shared<std::ofstream>(*options.boxRecord, std::ios::app | std::ios::binary);
+    if (!*record) throw UsageError("--record-boxes: cannot write " + *options.boxRecord);
+    box = std::make_shared<RecordedBoxes>(box ? box : newConsoleMessageBox(), record);
+  }
+  platform::setMessageBox(box);
 }
 
 void startHost(Session& session, const Options& options) {

@@ -10,6 +10,7 @@
 #include "listing.hpp"
 #include "options.hpp"
 #include "runner.hpp"
+#include "windows.hpp"
 
 using namespace brelmix::cli;
 
@@ -62,14 +63,23 @@ int main(int argc, char** argv) {
     sources.push_back({"<stdin>", 0, readAll(std::cin)});
   }
 
-  installSeams(options);
+  // The windows outlive the session, whose objects own the windows they opened.
+  std::unique_ptr<HostWindows> windows;
+  try {
+    windows = startWindows(argc, argv, options, std::cerr);
+    installSeams(options, windows ? windows->messageBox() : nullptr);
+  } catch (const UsageError& e) {
+    return usage(e.what());
+  }
   Session session(std::cout);
+  if (windows) session.afterEachStatement([&windows] { windows->settle(); });
   try {
     startHost(session, options);
   } catch (...) {
     std::cerr << "brelmix: start-up: " << describeCurrentFailure() << "\n";
     return 1;
   }
-  if (interactive) return runInteractive(session, std::cin, std::cerr);
-  return runSources(session, sources, std::cerr);
+  const int status = interactive ? runInteractive(session, std::cin, std::cerr) : runSources(session, sources, std::cerr);
+  if (windows) windows->finish();
+  return status;
 }

@@ -22,6 +22,21 @@ std::deque<int32_t> parseAnswers(const std::string& list) {
   }
 }
 
+// "R,G,B" with each part 0 to 255: the Long colour R + 256 G + 65536 B.
+int32_t parseColour(const std::string& text) {
+  int32_t parts[3];
+  size_t start = 0;
+  for (int i = 0; i < 3; ++i) {
+    size_t end = i < 2 ? text.find(',', start) : text.size();
+    std::string part = end == std::string::npos ? std::string() : text.substr(start, end - start);
+    bool digits = !part.empty() && part.size() <= 3 && part.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stoi(part) > 255) throw UsageError("--palette: expected R,G,B (0-255 each) or cancel, got '" + text + "'");
+    parts[i] = std::stoi(part);
+    start = end + 1;
+  }
+  return parts[0] + 256 * parts[1] + 65536 * parts[2];
+}
+
 }  // namespace
 
 Options parseOptions(int argc, const char* const* argv) {
@@ -69,11 +84,24 @@ Options parseOptions(int argc, const char* const* argv) {
       size_t eq = p.find('=');
       if (eq == std::string::npos || eq == 0) throw UsageError("--param: expected NAME=VALUE, got '" + p + "'");
       o.parameters.emplace_back(p.substr(0, eq), p.substr(eq + 1));
+    } else if (a == "--no-windows") {
+      o.windows = false;
+    } else if (a == "--window-pictures") {
+      o.pictures = value(a);
+      if (o.pictures->empty()) throw UsageError("--window-pictures needs a folder");
+    } else if (a == "--palette") {
+      std::string choice = value(a);
+      o.paletteCancel = choice == "cancel";
+      if (o.paletteCancel) o.paletteColour.reset();
+      else o.paletteColour = parseColour(choice);
+    } else if (a == "--record-boxes") {
+      o.boxRecord = value(a);
     } else {
       throw UsageError("unknown option " + std::string(a));
     }
   }
   if (o.file && !o.statements.empty()) throw UsageError("give statements or a script file, not both");
+  if (o.pictures && !o.windows) throw UsageError("--window-pictures needs the windows (drop --no-windows)");
   return o;
 }
 
@@ -92,13 +120,18 @@ Statements (as the host family's language writes them):
   clFunc.NumeroSeparaDec "1234,50"     call without parentheses
   Set d = CreateObject("Scripting.Dictionary")
   n = 5                                a variable (by-reference arguments write back)
+  For i = 1 To 300 [Step 1]            repeat the statements up to Next, with the
+    clBarPgs.SetMensaje = "Registro " & i  counter i going from 1 to 300
+  Next
   Literals: 123  -1.5  "text" ("" inside for a quote)  True  False  Null  Empty
             Nothing  #2024-03-15#  #2024-03-15 14:30:00#;  texts join with &.
   Functions: CreateObject, TypeName, MsgBox, CInt, CLng, CDbl, CCur, CDate, CBool, CStr.
   Statements are separated by line ends or ":"; ' starts a comment.
 
 Each class name (clFunc, ...) stands for one object of that class, created on first
-use and kept for the whole run. At start-up the host creates one clToolIni, as a host
+use and kept for the whole run. On a display (DISPLAY or WAYLAND_DISPLAY) the library's
+windows are shown for real; when the run ends with a window still open, the host waits
+until it is closed. At start-up the host creates one clToolIni, as a host
 application does, reachable as clToolIni; without it no clFunc can be created.
 
 Options:
@@ -113,9 +146,21 @@ Options:
                          buttons: 1-7 or ok, cancel, abort, retry, ignore, yes, no
                          (then the default button once the list runs out)
   --answer-default       press the default button of every message box
-                         (otherwise boxes are asked on the terminal when there is one)
+                         (otherwise boxes are asked on the terminal when there is one,
+                         or in a window when the windows are shown). Without a user a
+                         default Retry gives up instead (Cancel, or Abort), since a
+                         retry would repeat the failure for ever
+  --record-boxes FILE    append every message box to FILE as a JSON line:
+                         {"flags":..,"icon":..,"title":..,"prompt":..,"answer":..}
   --param NAME=VALUE     a host parameter for clToolIni.Inicializar at start-up
                          (repeatable; e.g. --param MotorBaseDatos=2)
+  --no-windows           keep the library's windows hidden even on a display
+  --window-pictures DIR  run the windows unattended (on no screen when there is no
+                         display) and write a PNG of each window to DIR each time it
+                         is shown or has changed: DIR/FrmBar-1.png, DIR/FrmGra-2.png...
+                         (the n-th window of that name); a modal palette is answered
+                         with --palette, or cancelled
+  --palette R,G,B|cancel the choice made in the colour palette window (0-255 each)
   --classes              list the classes that can be created
   --list                 list every class with its members and their signatures
   --members CLASS        list the members of one class with their signatures

@@ -26,6 +26,11 @@ struct Options {
   Locale locale = Locale::System;
   std::optional<std::deque<int32_t>> answers;  // --answers, or empty with --answer-default
   std::vector<std::pair<std::string, std::string>> parameters;  // --param NAME=VALUE
+  bool windows = true;                      // --no-windows turns them off
+  std::optional<std::string> pictures;      // --window-pictures DIR
+  std::optional<int32_t> paletteColour;     // --palette R,G,B (a Long colour), or
+  bool paletteCancel = false;               // --palette cancel
+  std::optional<std::string> boxRecord;     // --record-boxes FILE
 };
 
 // Throws UsageError.

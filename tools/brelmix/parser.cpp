@@ -55,16 +55,8 @@ class Parser {
   explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
 
   std::vector<Statement> run() {
-    std::vector<Statement> out;
-    while (peek().kind != Tok::EndOfInput) {
-      if (peek().kind == Tok::End) {
-        ++p_;
-        continue;
-      }
-      out.push_back(statement());
-      if (peek().kind != Tok::End && peek().kind != Tok::EndOfInput)
-        throw SyntaxError(peek().at, "expected the end of the statement");
-    }
+    std::vector<Statement> out = block(false);
+    if (isWord(u"Next")) throw SyntaxError(peek().at, "Next without For");
     return out;
   }
 
@@ -77,9 +69,59 @@ class Parser {
     ++p_;
   }
 
+  // Statements up to the end of the input, or inside a loop up to its Next.
+  std::vector<Statement> block(bool inLoop) {
+    std::vector<Statement> out;
+    while (peek().kind != Tok::EndOfInput) {
+      if (peek().kind == Tok::End) {
+        ++p_;
+        continue;
+      }
+      if (isWord(u"Next")) {
+        if (inLoop) return out;
+        break;
+      }
+      out.push_back(statement());
+      if (peek().kind != Tok::End && peek().kind != Tok::EndOfInput)
+        throw SyntaxError(peek().at, "expected the end of the statement");
+    }
+    if (inLoop) throw SyntaxError(peek().at, "For without Next");
+    return out;
+  }
+
+  // For counter = first To last [Step step] <statements> Next [counter]
+  Statement loop(Statement s) {
+    ++p_;
+    if (++loops_ > kMaxNesting) throw tooDeep(s.at);
+    s.kind = Statement::Kind::For;
+    if (peek().kind != Tok::Name || keywordValue(peek().text)) throw SyntaxError(peek().at, "For needs a variable");
+    s.target = postfix();
+    if (s.target.kind != Expr::Kind::Name) throw SyntaxError(s.target.at, "the counter of For must be a variable");
+    expect(Tok::Equals, "'='");
+    s.value = expression();
+    if (!isWord(u"To")) throw SyntaxError(peek().at, "expected To");
+    ++p_;
+    s.limit = expression();
+    if (isWord(u"Step")) {
+      ++p_;
+      s.step = expression();
+    } else {
+      s.step = literal(s.at, Value(static_cast<int16_t>(1)));
+    }
+    s.body = block(true);
+    ++p_;  // Next
+    if (peek().kind == Tok::Name) {
+      if (!sameName(peek().text, s.target.name)) throw SyntaxError(peek().at, "Next names another counter");
+      ++p_;
+    }
+    --loops_;
+    return s;
+  }
+
   Statement statement() {
     Statement s;
     s.at = peek().at;
+    if (isWord(u"For")) return loop(std::move(s));
     if (isWord(u"Set")) {
       ++p_;
       s.kind = Statement::Kind::Set;
@@ -240,6 +282,7 @@ class Parser {
   std::vector<Token> t_;
   size_t p_ = 0;
   int nesting_ = 0;  // expressions being read, one inside the other
+  int loops_ = 0;    // loops being read, one inside the other
 };
 
 }  // namespace

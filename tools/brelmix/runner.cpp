@@ -44,7 +44,7 @@ int runSources(Session& session, const std::vector<Source>& sources, std::ostrea
       try {
         session.execute(st);
       } catch (...) {
-        err << "brelmix: " << where(sources[i], st.at.line) << ": " << describeCurrentFailure() << "\n";
+        err << "brelmix: " << where(sources[i], session.position().line) << ": " << describeCurrentFailure() << "\n";
         return 1;
       }
     }

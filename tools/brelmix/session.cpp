@@ -47,7 +47,47 @@ String textOf(const Value& v) {
 void Session::bind(StringView name, std::shared_ptr<Object> object) { objects_[foldName(name)] = std::move(object); }
 
 void Session::execute(const Statement& s) {
+  at_ = s.at;
+  if (s.kind == Statement::Kind::For) return loop(s);
+  run(s);
+  if (after_) after_();
+}
+
+// As the language counts: the counter starts at the first value and goes on by the step
+// while it has not passed the last one (limit and step are read once); Integer and Long
+// bounds count in Long, any other number in Double. The body may change the counter.
+void Session::loop(const Statement& s) {
+  auto whole = [](const Value& v) { return v.kind() == ValueKind::Integer || v.kind() == ValueKind::Long; };
+  Value first = evaluate(s.value);
+  Value last = evaluate(s.limit);
+  Value step = evaluate(s.step);
+  const bool counted = whole(first) && whole(last) && whole(step);
+  const double limit = CDbl(last);
+  const double by = CDbl(step);
+  Value counter = counted ? Value(CLng(first)) : Value(CDbl(first));
+  const String key = foldName(s.target.name);
+  while (true) {
+    variables_[key] = counter;
+    const double now = CDbl(counter);
+    if (by >= 0 ? now > limit : now < limit) return;
+    if (turnsLeft_ == 0) raise(errInvalidCall, u"El ciclo For dio demasiadas vueltas");
+    if (turnsLeft_ != UINT64_MAX) --turnsLeft_;
+    for (const Statement& inner : s.body) execute(inner);
+    at_ = s.at;
+    const Value after = variables_[key];
+    if (counted && whole(after)) {
+      const int64_t next = static_cast<int64_t>(CLng(after)) + CLng(step);
+      if (next > INT32_MAX || next < INT32_MIN) raise(errOverflow);
+      counter = Value(static_cast<int32_t>(next));
+    } else {
+      counter = Value(CDbl(after) + by);
+    }
+  }
+}
+
+void Session::run(const Statement& s) {
   switch (s.kind) {
+    case Statement::Kind::For: loop(s); return;
     case Statement::Kind::Evaluate: {
       bool yields = true;
       Value v = s.target.kind == Expr::Kind::Member ? reach(s.target, CallKind::PropertyGet, &yields)

@@ -6,6 +6,7 @@
 //   Set d = CreateObject("Scripting.Dictionary")
 //   d.Add "MotorBaseDatos", 2                   a call without parentheses
 //   n = 5                                       a variable
+//   For i = 1 To 300 [Step 1] ... Next [i]   a counted loop around statements
 // Literals: 123, -1.5, "text" ("" for a quote inside), True, False, Null, Empty, Nothing,
 // #2024-03-15#, #2024-03-15 14:30:00#. Texts join with &.
 #include <memory>
@@ -56,11 +57,15 @@ struct Statement {
     Call,      // Call statement: the result is discarded
     Let,       // target = value
     Set,       // Set target = value
+    For,       // For target = value To limit Step step: body, Next
   };
   Kind kind = Kind::Evaluate;
   Position at;
-  Expr target;  // the expression, or the target of an assignment
-  Expr value;   // the value assigned
+  Expr target;  // the expression, or the target of an assignment (the loop's counter)
+  Expr value;   // the value assigned (the counter's first value)
+  Expr limit;   // For: the last value
+  Expr step;    // For: 1 unless given
+  std::vector<Statement> body;  // For: the statements repeated
 };
 
 }  // namespace brelmix::cli

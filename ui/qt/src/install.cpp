@@ -44,6 +44,8 @@ void install() {
   platform::setPendingEvents(std::make_shared<QtPendingEvents>());
 }
 
+std::shared_ptr<MessageBox> newMessageBox() { return detail::newMessageBox(); }
+
 void uninstall() {
   platform::setDisplays(nullptr);
   platform::setMessageBox(nullptr);

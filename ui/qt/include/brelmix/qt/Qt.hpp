@@ -8,6 +8,9 @@
 //   brelmix::qt::saveWindowPng(u"FrmBar", u"bar.png");
 #include <QString>
 #include <functional>
+#include <memory>
+
+#include "brelmix/MessageBox.hpp"
 
 #include "brelmix/String.hpp"
 
@@ -20,6 +23,10 @@ namespace brelmix::qt {
 void install();
 // Restores the library's defaults for the calling thread.
 void uninstall();
+
+// A message box on Qt (the one install() puts in force), for a host that combines it with
+// boxes of its own.
+std::shared_ptr<MessageBox> newMessageBox();
 
 // The window of that name now loaded ("FrmBar", "FrmMsg", "FrmPal", "FrmFfo", or
 // "MsgBox" for a message box being shown), nullptr when there is none.

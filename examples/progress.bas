@@ -1,0 +1,17 @@
+' A long import shown in the progress window: 300 records in six batches of 50, each
+' batch with its own sub-bar and message.
+'   brelmix -f examples/progress.bas                         (on a display)
+'   brelmix --window-pictures pictures -f examples/progress.bas
+clBarPgs.IniciarBar "Importando ventas", 300, True
+For lote = 1 To 6
+  clBarPgs.SetMensaje = "Lote " & lote & " de 6: leyendo registros"
+  clBarPgs.SubBarIniciar 50
+  For registro = 1 To 50
+    clBarPgs.Incrementar
+    clBarPgs.SubBarIncre
+  Next
+  clBarPgs.SubBarFinalizar
+Next
+clBarPgs.SetMensaje = "Importación terminada"
+clBarPgs.BarRegActual
+clBarPgs.FinalizarBar True
