@@ -12,6 +12,8 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev fonts-dejavu-core
   arj
+  python3-dev pybind11-dev python3-pytest python3-stdnum
+  dpkg-dev help2man
 )
 
 missing=()

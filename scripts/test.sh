@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test. Then builds the command-line host once
+# Sets everything up, builds, and runs every test, then the Debian packages' test
+# (scripts/package-test.sh). Then builds the command-line host once
 # more against the static library (BRELMIX_STATIC) in its own directory next to the build
 # directory, and runs the program's end-to-end tests and the listing test against it.
 # Last, the sanitizer build and a short fuzzing run (scripts/sanitize.sh).
@@ -10,6 +11,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRELMIX_BUILD_DIR:-$root/build}
 build=${build%/}
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The Debian packages of this build: installed with dpkg, used, and purged (needs root).
+if [ "$(id -u)" -eq 0 ] || sudo -n true 2>/dev/null; then
+  BRELMIX_BUILD_DIR=$build "$root/scripts/package-test.sh"
+else
+  echo "test: the package test installs packages and needs root (or sudo); skipped" >&2
+fi
 
 static=$build-static
 launcher=()

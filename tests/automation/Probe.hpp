@@ -25,6 +25,13 @@ class Probe : public Object {
   void Anexar(String& s, const String& sufijo) { s += sufijo; }
   void Vaciar(Value& v) { v = Value(); }
   void Sumar(int32_t& total, int32_t paso) { total += paso; }
+  // A function with by-reference results: false, and neither written, for a divisor 0.
+  bool Dividir(int32_t dividendo, int32_t divisor, int32_t& cociente, int32_t& resto) {
+    if (divisor == 0) return false;
+    cociente = dividendo / divisor;
+    resto = dividendo % divisor;
+    return true;
+  }
   void DuplicarYFallar(int32_t& n) {
     n *= 2;
     raise(errInvalidCall);

@@ -22,6 +22,7 @@ void probeMembers(automation::Members<Probe>& m) {
   m.method(u"Anexar", &Probe::Anexar, u"s", u"sufijo");
   m.method(u"Vaciar", &Probe::Vaciar, u"v");
   m.method(u"Sumar", &Probe::Sumar, opt(u"total"), opt(u"paso", int32_t{1}));
+  m.method(u"Dividir", &Probe::Dividir, u"dividendo", u"divisor", u"cociente", u"resto");
   m.method(u"DuplicarYFallar", &Probe::DuplicarYFallar, u"n");
   m.method(u"Unir", &Probe::Unir, u"a", opt(u"separador", u"-"), opt(u"veces", int16_t{2}));
   m.method(u"Llenar", &Probe::Llenar, u"lista", u"cuantos");

@@ -1,0 +1,167 @@
+#include "values.hpp"
+
+// Python's own header for its date and time types.
+#include <datetime.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "brelmix/Dictionary.hpp"
+#include "brelmix/Error.hpp"
+#include "host_object.hpp"
+#include "objects.hpp"
+#include "text.hpp"
+
+namespace brelmix::python {
+
+namespace {
+
+struct EmptyMarker {};
+struct NothingMarker {};
+
+// Objects and types the conversions use on every call, kept for the interpreter's life.
+struct Known {
+  py::object empty, nothing, decimal, roundHalfEven, tenThousandth;
+  PyTypeObject* emptyType = nullptr;
+  PyTypeObject* nothingType = nullptr;
+};
+
+Known& known() {
+  static Known* k = new Known();
+  return *k;
+}
+
+Value integerValue(py::handle value) {
+  int overflow = 0;
+  const long long n = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+  if (overflow == 0) {
+    if (n >= std::numeric_limits<int16_t>::min() && n <= std::numeric_limits<int16_t>::max())
+      return Value(static_cast<int16_t>(n));
+    if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max())
+      return Value(static_cast<int32_t>(n));
+  }
+  // Beyond a Long, a whole number is a Double, as a literal of that size is.
+  const double d = PyLong_AsDouble(value.ptr());
+  if (d == -1.0 && PyErr_Occurred()) {
+    PyErr_Clear();
+    raise(errOverflow);
+  }
+  return Value(d);
+}
+
+// The nearest ten-thousandth, halves to even; beyond the Currency range (or not a number)
+// is an overflow.
+Value currencyValue(py::handle value) {
+  const Known& k = known();
+  if (!value.attr("is_finite")().cast<bool>()) raise(errOverflow);
+  py::object scaled;
+  try {
+    scaled = value.attr("quantize")(k.tenThousandth, k.roundHalfEven);
+  } catch (const py::error_already_set&) {  // more digits than the decimal context holds
+    raise(errOverflow);
+  }
+  if (!scaled.attr("is_finite")().cast<bool>()) raise(errOverflow);
+  py::object raw = py::reinterpret_steal<py::object>(PyNumber_Long(scaled.attr("scaleb")(4).ptr()));
+  if (!raw) throw py::error_already_set();
+  int overflow = 0;
+  const long long r = PyLong_AsLongLongAndOverflow(raw.ptr(), &overflow);
+  if (overflow != 0) raise(errOverflow);
+  return Value(Currency::fromRaw(r));
+}
+
+// Microseconds are dropped: the library's dates count whole seconds. A time zone is not
+// applied; the wall-clock time is taken as it reads.
+Value dateValue(py::handle value) {
+  PyObject* o = value.ptr();
+  if (PyDateTime_Check(o))
+    return Value(Date::fromParts(PyDateTime_GET_YEAR(o), PyDateTime_GET_MONTH(o), PyDateTime_GET_DAY(o),
+                                 PyDateTime_DATE_GET_HOUR(o), PyDateTime_DATE_GET_MINUTE(o),
+                                 PyDateTime_DATE_GET_SECOND(o)));
+  if (PyDate_Check(o))
+    return Value(Date::fromParts(PyDateTime_GET_YEAR(o), PyDateTime_GET_MONTH(o), PyDateTime_GET_DAY(o)));
+  return Value(Date::fromTime(PyDateTime_TIME_GET_HOUR(o), PyDateTime_TIME_GET_MINUTE(o),
+                              PyDateTime_TIME_GET_SECOND(o)));
+}
+
+Value dictionaryValue(py::handle value) {
+  auto d = std::make_shared<Dictionary>();
+  for (auto [key, item] : py::reinterpret_borrow<py::dict>(value)) d->Add(toValue(key), toValue(item));
+  return Value(std::shared_ptr<Object>(std::move(d)));
+}
+
+py::object pythonDate(Date d) {
+  const CivilDate c = d.civil();
+  if (d.timeFraction() == 0.0) {
+    PyObject* o = PyDate_FromDate(c.year, c.month, c.day);
+    if (!o) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(o);
+  }
+  const TimeOfDay t = d.time();
+  PyObject* o = PyDateTime_FromDateAndTime(c.year, c.month, c.day, t.hour, t.minute, t.second, 0);
+  if (!o) throw py::error_already_set();
+  return py::reinterpret_steal<py::object>(o);
+}
+
+}  // namespace
+
+void defineValues(py::module_& m) {
+  PyDateTime_IMPORT;
+  if (!PyDateTimeAPI) throw py::error_already_set();
+  Known& k = known();
+  py::class_<EmptyMarker>(m, "EmptyType", "The type of brelmix.Empty, the value of nothing assigned yet.")
+      .def("__repr__", [](const EmptyMarker&) { return "Empty"; })
+      .def("__bool__", [](const EmptyMarker&) { return false; });
+  py::class_<NothingMarker>(m, "NothingType", "The type of brelmix.Nothing, an object reference to no object.")
+      .def("__repr__", [](const NothingMarker&) { return "Nothing"; })
+      .def("__bool__", [](const NothingMarker&) { return false; });
+  k.empty = py::cast(EmptyMarker{});
+  k.nothing = py::cast(NothingMarker{});
+  k.emptyType = Py_TYPE(k.empty.ptr());
+  k.nothingType = Py_TYPE(k.nothing.ptr());
+  m.attr("Empty") = k.empty;
+  m.attr("Nothing") = k.nothing;
+  py::module_ decimal = py::module_::import("decimal");
+  k.decimal = decimal.attr("Decimal");
+  k.roundHalfEven = decimal.attr("ROUND_HALF_EVEN");
+  k.tenThousandth = k.decimal("0.0001");
+}
+
+py::object nothing() { return known().nothing; }
+
+Value toValue(py::handle value) {
+  PyObject* o = value.ptr();
+  const Known& k = known();
+  if (o == Py_None) return Value(Null);
+  if (PyBool_Check(o)) return Value(o == Py_True);
+  if (PyLong_Check(o)) return integerValue(value);
+  if (PyFloat_Check(o)) return Value(PyFloat_AS_DOUBLE(o));
+  if (PyUnicode_Check(o)) return Value(fromPython(value));
+  if (Py_TYPE(o) == k.emptyType) return Value();
+  if (Py_TYPE(o) == k.nothingType) return Value(std::shared_ptr<Object>());
+  if (const std::shared_ptr<Object>* held = heldObject(value)) return Value(*held);
+  if (PyObject_IsInstance(o, k.decimal.ptr()) == 1) return currencyValue(value);
+  if (PyDate_Check(o) || PyTime_Check(o)) return dateValue(value);
+  if (PyDict_Check(o)) return dictionaryValue(value);
+  return Value(std::shared_ptr<Object>(std::make_shared<HostObject>(py::reinterpret_borrow<py::object>(value))));
+}
+
+py::object fromValue(const Value& value) {
+  switch (value.kind()) {
+    case ValueKind::Empty: return known().empty;
+    case ValueKind::Null: return py::none();
+    case ValueKind::Integer: return py::int_(*value.get<int16_t>());
+    case ValueKind::Long: return py::int_(*value.get<int32_t>());
+    case ValueKind::Double: return py::float_(*value.get<double>());
+    case ValueKind::Currency:
+      return known().decimal(py::int_(value.get<Currency>()->raw())).attr("scaleb")(-4);
+    case ValueKind::Date: return pythonDate(*value.get<Date>());
+    case ValueKind::String: return toPython(*value.get<String>());
+    case ValueKind::Boolean: return py::bool_(*value.get<bool>());
+    case ValueKind::Object: return wrap(*value.get<std::shared_ptr<Object>>());
+  }
+  return py::none();
+}
+
+}  // namespace brelmix::python

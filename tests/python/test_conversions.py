@@ -1,0 +1,83 @@
+"""Python values into the library's values and back, by the classic rules."""
+import datetime
+from decimal import Decimal
+
+import pytest
+
+import brelmix
+from conftest import failure_number
+
+
+def round_trip(value):
+    """The value stored in a Scripting.Dictionary (a Variant) and read back."""
+    d = brelmix.Dictionary()
+    d.Add("k", value)
+    return d.Item("k")
+
+
+@pytest.mark.parametrize("value, expected", [
+    (None, None),
+    (brelmix.Empty, brelmix.Empty),
+    (brelmix.Nothing, brelmix.Nothing),
+    (True, True),
+    (False, False),
+    (-32768, -32768),
+    (40000, 40000),
+    (3_000_000_000, 3e9),  # beyond a Long: a Double
+    (1.5, 1.5),
+    ("año ñandú €", "año ñandú €"),
+    ("", ""),
+    ("\U0001F600", "\U0001F600"),
+    ("\ud800x", "\ud800x"),  # an unpaired surrogate passes unchanged
+    (Decimal("12.5"), Decimal("12.5000")),
+    (Decimal("1.23455"), Decimal("1.2346")),  # nearest ten-thousandth, halves to even
+    (Decimal("1.23465"), Decimal("1.2346")),
+    (Decimal("-922337203685477.5808"), Decimal("-922337203685477.5808")),
+    (datetime.date(2024, 2, 29), datetime.date(2024, 2, 29)),
+    (datetime.datetime(2024, 3, 15, 14, 30, 5, 999999), datetime.datetime(2024, 3, 15, 14, 30, 5)),
+    (datetime.datetime(1899, 12, 29, 6, 0), datetime.datetime(1899, 12, 29, 6, 0)),
+    (datetime.time(8, 15), datetime.datetime(1899, 12, 30, 8, 15)),
+])
+def test_values_round_trip_as_variants(value, expected):
+    back = round_trip(value)
+    assert back == expected
+    assert type(back) is type(expected)
+
+
+def test_a_dict_becomes_a_scripting_dictionary():
+    inner = round_trip({"uno": 1, 2: "dos"})
+    assert type(inner) is brelmix.Dictionary
+    assert (inner.Count, inner.Item("uno"), inner.Item(2)) == (2, 1, "dos")
+
+
+@pytest.mark.parametrize("value", [
+    Decimal("922337203685477.5808"),
+    Decimal("1e30"),
+    Decimal("NaN"),
+    Decimal("-Infinity"),
+    10 ** 400,
+    datetime.date(99, 12, 31),  # before the first date, 1 January 100
+])
+def test_values_out_of_range_are_an_overflow(value):
+    assert failure_number(lambda: round_trip(value)) == 6
+
+
+def test_typed_results_of_library_members(func):
+    unit = func.CalcVU(Decimal("10"), 3)
+    assert (unit, type(unit)) == (Decimal("3.3333"), Decimal)
+    assert func.FecCalcFinal(datetime.date(2024, 1, 31), 1) == datetime.date(2024, 2, 28)
+    later = func.FecCalculaFecHora(datetime.datetime(2024, 3, 15, 22, 0), 5, True)
+    assert later == datetime.datetime(2024, 3, 16, 3, 0)
+    assert func.DvNitCorrecto("800123456", 5, False) is True
+    assert func.DvNitCorrecto("800123456", 4, False) is False
+    assert (func.NulltoCero(""), func.NullToDeft("  ")) == ("0", "??")
+
+
+def test_arguments_convert_to_the_parameter_types(func):
+    # Texts as dates and numbers as texts, read by the regional settings in force.
+    assert func.FecCalcFinal("31/01/2024", 1) == datetime.date(2024, 2, 28)
+    assert func.DigitoNit(800123456) == 5
+    brelmix.set_locale("comma")
+    assert func.CalcVU("10,5", 2) == Decimal("5.25")
+    assert failure_number(lambda: func.DigitoNit(None)) == 94
+    assert failure_number(lambda: func.FecCalcFinal("no es fecha", 1)) == 13
