@@ -75,5 +75,5 @@ def test_the_console_box_by_default(func, capfd):
     brelmix.set_message_box(None)
     assert func.ValorEnRango("5", "Cantidad", 1, 3, True) is False
     err = capfd.readouterr().err
-    assert err.startswith("[Valor fuera del rango permitido]\n")
+    assert err.startswith("[Valor fuera del rango permitido] (warning)\n")
     assert "  1) Aceptar *\n-> Aceptar\n" in err
