@@ -133,6 +133,19 @@ void CopyNative(const std::string& from, const std::string& to, bool replace) {
   if (::close(out) != 0) RaiseErrno(errno);
 }
 
+// The names in a folder, "." and ".." left out; a folder that cannot be read fails.
+std::vector<std::string> ChildNames(const std::string& folder) {
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) RaiseErrno(errno);
+  std::vector<std::string> names;
+  while (const dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(std::move(name));
+  }
+  ::closedir(d);
+  return names;
+}
+
 // Copies a folder with everything in it (for a move across file systems).
 void CopyTree(const std::string& from, const std::string& to) {
   struct stat st;
@@ -142,30 +155,14 @@ void CopyTree(const std::string& from, const std::string& to) {
     return;
   }
   if (::mkdir(to.c_str(), st.st_mode & 07777) != 0) RaiseErrno(errno);
-  DIR* d = ::opendir(from.c_str());
-  if (!d) RaiseErrno(errno);
-  std::vector<std::string> names;
-  while (const dirent* e = ::readdir(d)) {
-    std::string name = e->d_name;
-    if (name != "." && name != "..") names.push_back(std::move(name));
-  }
-  ::closedir(d);
-  for (const std::string& name : names) CopyTree(from + "/" + name, to + "/" + name);
+  for (const std::string& name : ChildNames(from)) CopyTree(from + "/" + name, to + "/" + name);
 }
 
 void RemoveTree(const std::string& path) {
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) RaiseErrno(errno);
   if (S_ISDIR(st.st_mode)) {
-    DIR* d = ::opendir(path.c_str());
-    if (!d) RaiseErrno(errno);
-    std::vector<std::string> names;
-    while (const dirent* e = ::readdir(d)) {
-      std::string name = e->d_name;
-      if (name != "." && name != "..") names.push_back(std::move(name));
-    }
-    ::closedir(d);
-    for (const std::string& name : names) RemoveTree(path + "/" + name);
+    for (const std::string& name : ChildNames(path)) RemoveTree(path + "/" + name);
     if (::rmdir(path.c_str()) != 0) RaiseErrno(errno);
   } else if (::unlink(path.c_str()) != 0) {
     RaiseErrno(errno);
