@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,12 @@
 
 namespace {
 
-constexpr size_t kFileSize = 256u << 20;  // 256 MiB
+// 256 MiB, or BRELMIX_BENCH_FILE_MIB mebibytes (1024 for a 1 GiB import).
+size_t fileSize() {
+  const char* mib = std::getenv("BRELMIX_BENCH_FILE_MIB");
+  const long n = mib ? std::atol(mib) : 0;
+  return (n > 0 ? static_cast<size_t>(n) : 256u) << 20;
+}
 
 // Records of an accounts export: ten fields of varied length, Spanish text, CR LF.
 class SampleFile {
@@ -29,7 +35,8 @@ class SampleFile {
     std::ofstream out(path_, std::ios::binary);
     std::string line;
     size_t written = 0;
-    for (unsigned i = 0; written < kFileSize; ++i) {
+    const size_t size = fileSize();
+    for (unsigned i = 0; written < size; ++i) {
       line = std::to_string(100000 + i % 900000) + ";1105" + std::to_string(i % 97) + ";CAJA GENERAL SUCURSAL " +
              std::to_string(i % 13) + ";Pago factura N\xBA " + std::to_string(i) +
              " de Jos\xE9 Mu\xF1oz;" + std::to_string(i % 28 + 1) + "/03/2024;" +
