@@ -6,6 +6,9 @@
 #include <iterator>
 #include <sstream>
 
+#ifdef BRELMIX_WITH_SQLITE
+#include "brelmix/sqlite/Recordsets.hpp"
+#endif
 #include "host.hpp"
 #include "listing.hpp"
 #include "options.hpp"
@@ -63,6 +66,9 @@ int main(int argc, char** argv) {
   }
 
   installSeams(options);
+#ifdef BRELMIX_WITH_SQLITE
+  brelmix::sqlite::install();  // Set rs = CreateObject("ADODB.Recordset"): rs.Open opens SQLite databases
+#endif
   Session session(std::cout);
   try {
     startHost(session, options);
