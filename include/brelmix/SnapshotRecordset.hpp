@@ -36,6 +36,9 @@ class BRELMIX_API SnapshotRecordset : public Recordset {
   // Open over the rows, on the first record. A record whose length differs from the names'
   // is failure 5.
   explicit SnapshotRecordset(RecordsetRows rows);
+  // A copy would share the position; Clone gives a recordset of its own.
+  SnapshotRecordset(const SnapshotRecordset&) = delete;
+  SnapshotRecordset& operator=(const SnapshotRecordset&) = delete;
 
   // The recordset operations (Recordset.hpp). A closed recordset fails 3704 in all of them
   // except isOpen and close, which does nothing then. moveFirst on a recordset without
