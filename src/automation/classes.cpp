@@ -40,6 +40,8 @@ void registerLibraryClasses(ClassTable& table) {
   table.add<clFSobj>(u"Brelmix.clFSobj", registerClFSobjMembers);
   table.add<clFile>(u"Brelmix.clFile", registerClFileMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
+  table.add<SnapshotRecordset>(u"ADODB.Recordset", registerRecordsetMembers);
+  table.add<RecordsetField>(u"ADODB.Field", registerFieldMembers);
 }
 
 }  // namespace brelmix::automation

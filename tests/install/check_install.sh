@@ -21,4 +21,11 @@ flags=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs brelmix)
 c++ -std=c++20 "$source_dir/consumer/main.cpp" $flags -o "$work/pc-consumer"
 got=$(LD_LIBRARY_PATH="$libdir" "$work/pc-consumer")
 [ "$got" = "$expected" ] || { echo "pkg-config consumer printed '$got', expected '$expected'"; exit 1; }
+# The SQLite recordsets, when they were built and installed.
+if [ -f "$libdir/cmake/Brelmix/BrelmixSqliteTargets.cmake" ]; then
+  cmake -S "$source_dir/sqlite-consumer" -B "$work/sqlite-build" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+  cmake --build "$work/sqlite-build" >/dev/null
+  got=$(LD_LIBRARY_PATH="$libdir" "$work/sqlite-build/sqlite-consumer" "$work")
+  [ "$got" = "Llantas|1" ] || { echo "sqlite consumer printed '$got', expected 'Llantas|1'"; exit 1; }
+fi
 echo "installed package works through find_package and pkg-config"

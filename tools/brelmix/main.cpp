@@ -6,6 +6,9 @@
 #include <iterator>
 #include <sstream>
 
+#ifdef BRELMIX_WITH_SQLITE
+#include "brelmix/sqlite/Recordsets.hpp"
+#endif
 #include "host.hpp"
 #include "listing.hpp"
 #include "options.hpp"
@@ -71,6 +74,9 @@ int main(int argc, char** argv) {
   } catch (const UsageError& e) {
     return usage(e.what());
   }
+#ifdef BRELMIX_WITH_SQLITE
+  brelmix::sqlite::install();  // Set rs = CreateObject("ADODB.Recordset"): rs.Open opens SQLite databases
+#endif
   Session session(std::cout);
   if (windows) session.afterEachStatement([&windows] { windows->settle(); });
   try {

@@ -1,0 +1,27 @@
+#pragma once
+// Where "ADODB.Recordset" gets its rows: the provider installed on the thread reads a
+// statement on the database a connection text names. The core library has none (opening
+// fails 3706, provider not found); brelmix::sqlite installs one for SQLite databases.
+#include <memory>
+
+#include "brelmix/SnapshotRecordset.hpp"
+#include "brelmix/String.hpp"
+#include "brelmix/export.hpp"
+
+namespace brelmix {
+
+class BRELMIX_API RecordsetProvider {
+ public:
+  virtual ~RecordsetProvider();
+  // Every row of the statement, read now. Failures reach the caller of Open.
+  virtual RecordsetRows read(StringView statement, StringView connection) = 0;
+};
+
+namespace platform {
+// The provider in force on this thread: the one installed, else one that opens nothing.
+BRELMIX_API RecordsetProvider& recordsetProvider();
+// Installs a provider for this thread; nullptr restores the default.
+BRELMIX_API void setRecordsetProvider(std::shared_ptr<RecordsetProvider> provider);
+}  // namespace platform
+
+}  // namespace brelmix
