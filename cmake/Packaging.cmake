@@ -117,6 +117,7 @@ endmacro()
 
 # The modules, one line each.
 brelmix_package_module(qt brelmix_qt "Qt 6 windows" DEV_DEPENDS qt6-base-dev)
+brelmix_package_module(sqlite brelmix_sqlite "SQLite recordsets" DEV_DEPENDS libsqlite3-dev)
 
 if(TARGET brelmix_cli)
   brelmix_linked_components(brelmix_cli tools_depends)
