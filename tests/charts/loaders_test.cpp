@@ -161,5 +161,26 @@ TEST_F(ChartsTest, ASecondLoaderWithoutNewDataDoesNothing) {
   EXPECT_EQ(callsSince(before), Strings{});
 }
 
+TEST_F(ChartsTest, EachMemberReportsItsFailuresWithItsOwnLabel) {
+  auto rs = records({u"Cta", u"Valor"}, {{u"A", 1.0}});
+  graph.IniciarGraficos(rs);
+  graph.RSetGraBarras(u"Cta", u"Valor", u"NoEsta", false);
+  expectReported(3265, u"Rset barras");
+  box->shown.clear();
+  graph.RSetGraTorta(u"Cta", u"NoEsta", u"", u"Saldo", false);
+  expectReported(3265, u"Rset Graph torta");
+  box->shown.clear();
+  displays->log.failures["clearGrid"] = 1;
+  graph.SetDefaultGra();
+  expectReported(57, u"Set default");
+
+  box->shown.clear();
+  clGraph other;
+  displays->log.failures["load"] = 1;
+  other.IniciaFrmGra(false);
+  expectReported(57, u"inicia gráfico");
+  EXPECT_FALSE(other.GraIniciado());
+}
+
 }  // namespace
 }  // namespace brelmix::test
