@@ -1,6 +1,6 @@
 #pragma once
 // The windows the library shows: the progress window, the message window, the colour
-// palette and the photo viewer. The controller classes drive them through these display
+// palette, the photo viewer and the chart window. The controller classes drive them through these display
 // operations only, so they work with any windowing toolkit (brelmix::qt supplies real
 // widgets) and with none: the default displays keep the state they are given and show
 // nothing.
@@ -155,6 +155,91 @@ class BRELMIX_API PhotoWindow : public Window {
   virtual TwipsSize screenSize() const = 0;
 };
 
+// FrmGra: a chart (MChar) above the grid of its data (MFDat), and a menu. The window holds
+// no data of its own: its controller fills the grid and draws the chart from it. Both
+// controls start hidden.
+class BRELMIX_API ChartWindow : public Window {
+ public:
+  enum class Control { Chart, Grid };  // MChar, MFDat
+  enum class Title { Chart, Footnote, XAxis, YAxis };
+
+  // Chart type codes, as the menu's items give them: 0 three-dimensional bars, 1 bars,
+  // 2 three-dimensional lines, 3 lines, 4 three-dimensional areas, 5 areas,
+  // 6 three-dimensional steps, 7 steps, 8 three-dimensional combination (bars and lines),
+  // 9 combination; also 14 pie and 15 ring (a pie with a hole).
+  static constexpr int kPie = 14;
+  static constexpr int kRing = 15;
+
+  struct Events {
+    virtual ~Events() = default;
+    // An item of the Opciones menu (MnuOpt): 1 Copiar, 2 Imprimir, 3 Copiar Datos, 5 Salir.
+    virtual void optionChosen(int index) = 0;
+    // An item of the chart type submenu (MnuTip): its index is the chart type code.
+    virtual void chartTypeChosen(int index) = 0;
+    // A key pressed while the window is active, before its controls see it.
+    virtual void keyDown(int keyCode) = 0;
+    // After every change of size, also the first display.
+    virtual void resized() = 0;
+  };
+  virtual void setEvents(Events* events) = 0;
+
+  // Shows the window and returns when it is hidden or unloaded. A display without a user
+  // returns at once.
+  virtual void showModal() = 0;
+
+  // The grid. Rows and columns count the fixed header row and column; cells are
+  // addressed from (0, 0). A change of size keeps the cells that remain.
+  virtual void clearGrid() = 0;  // empties every cell, keeps the size
+  virtual int32_t gridRows() const = 0;
+  virtual int32_t gridCols() const = 0;
+  virtual void setGridRows(int32_t rows) = 0;
+  virtual void setGridCols(int32_t cols) = 0;
+  // A cell outside the grid fails (381).
+  virtual String cellText(int32_t row, int32_t col) const = 0;
+  virtual void setCellText(int32_t row, int32_t col, StringView text) = 0;
+  virtual void setColumnWidth(int32_t col, int32_t twips) = 0;
+
+  // The chart: its kind, its data (series are columns, categories rows, both from 1) and
+  // its texts. A change of the counts keeps the points that remain; new points are 0.
+  virtual int chartType() const = 0;
+  virtual void setChartType(int code) = 0;
+  virtual int32_t dataColumns() const = 0;
+  virtual int32_t dataRows() const = 0;
+  virtual void setDataColumns(int32_t count) = 0;
+  virtual void setDataRows(int32_t count) = 0;
+  // One data point and the text its value is written with on the chart. A point outside
+  // the counts fails (381).
+  virtual void setDataPoint(int32_t row, int32_t column, double value, StringView label) = 0;
+  virtual double dataPoint(int32_t row, int32_t column) const = 0;
+  virtual void setSeriesName(int32_t column, StringView name) = 0;
+  virtual String seriesName(int32_t column) const = 0;
+  virtual void setCategory(int32_t row, StringView label) = 0;
+  virtual String category(int32_t row) const = 0;
+  virtual void setTitle(Title title, StringView text) = 0;
+  virtual String title(Title title) const = 0;
+  virtual void setLegendVisible(bool visible) = 0;
+  virtual bool legendVisible() const = 0;
+  // Draws the chart again from its data, kind and texts.
+  virtual void redraw() = 0;
+
+  // Layout, in twips: the controls within the client area, the outer frame on the screen.
+  virtual TwipsRect controlBounds(Control control) const = 0;
+  virtual void setControlBounds(Control control, TwipsRect bounds) = 0;
+  virtual bool controlVisible(Control control) const = 0;
+  virtual void setControlVisible(Control control, bool visible) = 0;
+  virtual TwipsRect bounds() const = 0;
+  virtual void setBounds(TwipsRect bounds) = 0;
+  virtual bool minimised() const = 0;
+  virtual TwipsSize clientSize() const = 0;
+
+  // The hourglass pointer while the window works, or the normal one.
+  virtual void setWaitPointer(bool wait) = 0;
+  // A picture of the chart onto the clipboard.
+  virtual void copyChart() = 0;
+  // The clipboard's picture painted on the printer's page at (0, 0), and the page sent.
+  virtual void printClipboardPicture() = 0;
+};
+
 // Makes the windows: the seam a toolkit installs.
 class BRELMIX_API Displays {
  public:
@@ -163,6 +248,7 @@ class BRELMIX_API Displays {
   virtual std::unique_ptr<MessageWindow> newMessageWindow() = 0;
   virtual std::unique_ptr<PaletteWindow> newPaletteWindow() = 0;
   virtual std::unique_ptr<PhotoWindow> newPhotoWindow() = 0;
+  virtual std::unique_ptr<ChartWindow> newChartWindow() = 0;
 };
 
 // The failures the displays raise for files they cannot use.

@@ -32,6 +32,7 @@ enum ErrorNumber : int32_t {
   errPathNotFound = 76,
   errObjectNotSet = 91,
   errInvalidUseOfNull = 94,
+  errInvalidPropertyIndex = 381,
   errObjectRequired = 424,
   errCannotCreateObject = 429,
   errNoSuchMember = 438,

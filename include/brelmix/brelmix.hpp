@@ -26,6 +26,7 @@
 #include "brelmix/clFSobj.hpp"
 #include "brelmix/clFile.hpp"
 #include "brelmix/clFunc.hpp"
+#include "brelmix/clGraph.hpp"
 #include "brelmix/clMssge.hpp"
 #include "brelmix/clNumLet.hpp"
 #include "brelmix/clPaleta.hpp"

@@ -3,6 +3,7 @@
 #include "automation/automation_members.hpp"
 #include "automation/registry.hpp"
 #include "calc/calc_members.hpp"
+#include "charts/charts_members.hpp"
 #include "dates/dates_members.hpp"
 #include "files/files_members.hpp"
 #include "frame/frame_members.hpp"
@@ -39,6 +40,7 @@ void registerLibraryClasses(ClassTable& table) {
   table.add<clVisFot>(u"Brelmix.clVisFot", registerVisFotMembers);
   table.add<clFSobj>(u"Brelmix.clFSobj", registerClFSobjMembers);
   table.add<clFile>(u"Brelmix.clFile", registerClFileMembers);
+  table.add<clGraph>(u"Brelmix.clGraph", registerGraphMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
   table.add<SnapshotRecordset>(u"ADODB.Recordset", registerRecordsetMembers);
   table.add<RecordsetField>(u"ADODB.Field", registerFieldMembers);

@@ -5,7 +5,9 @@
 #include <array>
 
 #include "brelmix/Error.hpp"
+#include "platform/chart_state.hpp"
 #include "platform/thread_seam.hpp"
+#include "platform/unseen_window.hpp"
 
 namespace brelmix {
 
@@ -17,30 +19,10 @@ void raiseInvalidPicture() { raise(errInvalidPicture); }
 
 namespace {
 
+using platform::detail::Unseen;
+
 // A screen of 1024 x 768 pixels at 15 twips a pixel.
 constexpr TwipsSize kScreen{15360, 11520};
-
-// The show/hide/load state every window keeps.
-template <class Base>
-class Unseen : public Base {
- public:
-  void load() override {
-    if (!loaded_) this->reset();
-    loaded_ = true;
-  }
-  void unload() override {
-    loaded_ = false;
-    visible_ = false;
-  }
-  bool loaded() const override { return loaded_; }
-  void show() override { visible_ = true; }
-  void hide() override { visible_ = false; }
-  bool visible() const override { return visible_; }
-
- private:
-  bool loaded_ = false;
-  bool visible_ = false;
-};
 
 class ProgressState : public ProgressWindow {
  protected:
@@ -145,12 +127,23 @@ class PhotoState : public PhotoWindow {
   Data d_;
 };
 
+class ChartDefault : public platform::detail::ChartState {
+ protected:
+  void reset() { resetState(); }
+
+ public:
+  void setEvents(Events*) override {}
+  // No user to close it: shown, and the call returns at once.
+  void showModal() override { show(); }
+};
+
 class UnseenDisplays final : public Displays {
  public:
   std::unique_ptr<ProgressWindow> newProgressWindow() override { return std::make_unique<Unseen<ProgressState>>(); }
   std::unique_ptr<MessageWindow> newMessageWindow() override { return std::make_unique<Unseen<MessageState>>(); }
   std::unique_ptr<PaletteWindow> newPaletteWindow() override { return std::make_unique<Unseen<PaletteState>>(); }
   std::unique_ptr<PhotoWindow> newPhotoWindow() override { return std::make_unique<Unseen<PhotoState>>(); }
+  std::unique_ptr<ChartWindow> newChartWindow() override { return std::make_unique<Unseen<ChartDefault>>(); }
 };
 
 using Seam = platform::detail::ThreadSeam<Displays, UnseenDisplays>;

@@ -31,6 +31,7 @@ String classicDescription(int32_t number) {
     case 76: return u"No se ha encontrado la ruta de acceso";
     case 91: return u"Variable de objeto o bloque With no establecido";
     case 94: return u"Uso no válido de Null";
+    case 381: return u"Índice de matriz de propiedades no válido";
     case 424: return u"Se requiere un objeto";
     case 429: return u"El componente ActiveX no puede crear el objeto";
     case 438: return u"El objeto no admite esta propiedad o método";

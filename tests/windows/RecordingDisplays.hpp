@@ -12,62 +12,10 @@
 
 #include "brelmix/Displays.hpp"
 #include "brelmix/Error.hpp"
+#include "support/DisplayLog.hpp"
+#include "support/RecordingChartWindow.hpp"
 
 namespace brelmix::test {
-
-struct DisplayLog {
-  std::vector<std::string> calls;
-  // operation name -> how many more calls of it fail
-  std::map<std::string, int> failures;
-
-  void record(std::string call, const std::string& operation) {
-    calls.push_back(std::move(call));
-    auto it = failures.find(operation);
-    if (it == failures.end() || it->second == 0) return;
-    --it->second;
-    if (operation == "openClip") raiseUnplayableClip();
-    if (operation == "setPicture") raiseInvalidPicture();
-    raise(errDeviceIo);
-  }
-  void record(const std::string& operation) { record(operation, operation); }
-  bool has(const std::string& call) const {
-    for (const auto& c : calls)
-      if (c == call) return true;
-    return false;
-  }
-};
-
-template <class Base>
-class Recorded : public Base {
- public:
-  explicit Recorded(DisplayLog& log) : log_(log) {}
-  // The controls back at their initial values, as each load leaves them.
-  virtual void reset() {}
-  void load() override {
-    log_.record("load");
-    if (!loaded_) this->reset();
-    loaded_ = true;
-  }
-  void unload() override {
-    log_.record("unload");
-    loaded_ = visible_ = false;
-  }
-  bool loaded() const override { return loaded_; }
-  void show() override {
-    log_.record("show");
-    visible_ = true;
-  }
-  void hide() override {
-    log_.record("hide");
-    visible_ = false;
-  }
-  bool visible() const override { return visible_; }
-
- protected:
-  DisplayLog& log_;
-  bool loaded_ = false;
-  bool visible_ = false;
-};
 
 class RecordingProgress : public Recorded<ProgressWindow> {
  public:
@@ -269,6 +217,7 @@ class RecordingDisplays : public Displays {
   RecordingMessage* message = nullptr;
   RecordingPalette* palette = nullptr;
   RecordingPhoto* photo = nullptr;
+  RecordingChartWindow* chart = nullptr;
   int made = 0;
   // Set up each palette before it is shown.
   std::function<void(RecordingPalette&)> paletteUser;
@@ -283,6 +232,7 @@ class RecordingDisplays : public Displays {
     return w;
   }
   std::unique_ptr<PhotoWindow> newPhotoWindow() override { return make(photo); }
+  std::unique_ptr<ChartWindow> newChartWindow() override { return make(chart); }
 
  private:
   template <class W>

@@ -21,6 +21,7 @@ class QtDisplays final : public Displays {
   std::unique_ptr<MessageWindow> newMessageWindow() override { return detail::newMessageWindow(); }
   std::unique_ptr<PaletteWindow> newPaletteWindow() override { return detail::newPaletteWindow(); }
   std::unique_ptr<PhotoWindow> newPhotoWindow() override { return detail::newPhotoWindow(); }
+  std::unique_ptr<ChartWindow> newChartWindow() override { return detail::newChartWindow(); }
 };
 
 class QtClipboard final : public Clipboard {

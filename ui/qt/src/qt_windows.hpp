@@ -11,6 +11,7 @@ std::unique_ptr<ProgressWindow> newProgressWindow();
 std::unique_ptr<MessageWindow> newMessageWindow();
 std::unique_ptr<PaletteWindow> newPaletteWindow();
 std::unique_ptr<PhotoWindow> newPhotoWindow();
+std::unique_ptr<ChartWindow> newChartWindow();
 std::shared_ptr<MessageBox> newMessageBox();
 
 }  // namespace brelmix::qt::detail

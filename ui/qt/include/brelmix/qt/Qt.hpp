@@ -1,6 +1,7 @@
 #pragma once
 // The library's windows on Qt 6 Widgets: the progress window, the message window, the
-// colour palette, the photo viewer, message boxes and the clipboard.
+// colour palette, the photo viewer, the chart window (Qt Charts), message boxes and the
+// clipboard.
 //
 //   QApplication app(argc, argv);
 //   brelmix::qt::install();          // for this thread
@@ -28,7 +29,7 @@ void uninstall();
 // boxes of its own.
 std::shared_ptr<MessageBox> newMessageBox();
 
-// The window of that name now loaded ("FrmBar", "FrmMsg", "FrmPal", "FrmFfo", or
+// The window of that name now loaded ("FrmBar", "FrmMsg", "FrmPal", "FrmFfo", "FrmGra", or
 // "MsgBox" for a message box being shown), nullptr when there is none.
 QWidget* findWindow(StringView name);
 // Writes a picture of the widget as it looks now to a PNG file; false when it cannot.
@@ -36,9 +37,14 @@ bool saveWidgetPng(QWidget& widget, const QString& path);
 // The same for the window of that name; false when there is none.
 bool saveWindowPng(StringView name, StringView path);
 
-// Called on this thread once a modal window (the palette, a message box) is up and
-// waiting for the user, with that window: a host running unattended can take its
-// picture and close it. An empty function removes the hook.
+// Where the chart window prints on this thread: a PDF file written at that path, or, for
+// "", the system's default printer unless the environment variable BRELMIX_PRINT_PDF
+// names a PDF file (for unattended runs).
+void setPrintFile(StringView pdfPath);
+
+// Called on this thread once a modal window (the palette, a message box, the chart window
+// shown modally) is up and waiting for the user, with that window: a host running
+// unattended can take its picture and close it. An empty function removes the hook.
 using ModalHook = std::function<void(QWidget& window)>;
 void setModalHook(ModalHook hook);
 
