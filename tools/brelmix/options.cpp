@@ -155,11 +155,11 @@ Options:
   --param NAME=VALUE     a host parameter for clToolIni.Inicializar at start-up
                          (repeatable; e.g. --param MotorBaseDatos=2)
   --no-windows           keep the library's windows hidden even on a display
-  --window-pictures DIR  run the windows unattended (on no screen when there is no
-                         display) and write a PNG of each window to DIR each time it
-                         is shown or has changed: DIR/FrmBar-1.png, DIR/FrmGra-2.png...
-                         (the n-th window of that name); a modal palette is answered
-                         with --palette, or cancelled
+  --window-pictures DIR  write a PNG of each window to DIR each time it is shown or
+                         has changed: DIR/FrmBar-1.png, DIR/FrmGra-2.png... (the n-th
+                         window of that name). Without a display the windows run
+                         unattended off any screen: a modal palette is answered with
+                         --palette, or cancelled
   --palette R,G,B|cancel the choice made in the colour palette window (0-255 each)
   --classes              list the classes that can be created
   --list                 list every class with its members and their signatures

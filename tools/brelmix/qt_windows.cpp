@@ -37,7 +37,8 @@ class QtHostWindows final : public HostWindows {
   QtHostWindows(int& argc, char** argv, const Options& options, std::ostream& err)
       : app_(argc, argv), options_(options), err_(err) {
     const QString platform = QGuiApplication::platformName();
-    unattended_ = options.pictures || platform == "offscreen" || platform == "minimal";
+    // Nobody is at windows off any screen; on a display the user is, pictures or not.
+    unattended_ = platform == "offscreen" || platform == "minimal";
     qt::install();
     if (options.pictures) {
       if (!QDir().mkpath(QString::fromStdString(*options.pictures)))

@@ -1,6 +1,7 @@
 #pragma once
-// The library's windows in the host: shown for real on a display, or run unattended with
-// a picture of each window written whenever it is shown or has changed. A host built
+// The library's windows in the host: shown for real on a display, or run unattended off
+// any screen; either way a picture of each window can be written whenever it is shown or
+// has changed. A host built
 // without the Qt windows runs without them (the windows keep their state and show
 // nothing).
 #include <memory>
