@@ -38,11 +38,12 @@ class HostPicturesTest : public ::testing::Test {
   }
   ~HostPicturesTest() override { fs::remove_all(folder); }
 
-  // Runs the host from the source folder (the examples name their pictures from there),
-  // with no display: the pictures option alone brings the windows up, off any screen.
-  HostRun host(const std::string& options) {
+  // Runs the host in the source folder (the examples name their pictures from there) or
+  // in `where`, with no display: the pictures option alone brings the windows up, off any
+  // screen.
+  HostRun host(const std::string& options, const std::string& where = BRELMIX_SOURCE_DIR) {
     const fs::path out = folder.string() + ".out", err = folder.string() + ".err";
-    const std::string command = "cd '" BRELMIX_SOURCE_DIR "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+    const std::string command = "cd '" + where + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
                                 "timeout 120 '" BRELMIX_CLI_PATH "' --window-pictures '" +
                                 folder.string() + "' " + options + " > '" + out.string() + "' 2> '" + err.string() +
                                 "' < /dev/null";
@@ -107,6 +108,30 @@ TEST_F(HostPicturesTest, ACancelledPaletteKeepsItsColour) {
   EXPECT_EQ(r.out, "255\n");
   EXPECT_FALSE(picture("FrmPal-1.png").isNull());
 }
+
+#ifdef BRELMIX_CREATEDB_PATH
+// The monthly report of ./scripts/run.sh, end to end on a database made from the sample.
+TEST_F(HostPicturesTest, TheMonthlyReportPrintsItsTotalsAndLeavesItsCharts) {
+  fs::create_directories(folder);
+  const std::string make = "'" BRELMIX_CREATEDB_PATH "' '" BRELMIX_SOURCE_DIR "/examples/data/ventas.sql' '" +
+                           (folder / "ventas.db").string() + "' > /dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const HostRun r = host("--locale comma --param MotorBaseDatos=2 -f '" BRELMIX_SOURCE_DIR "/examples/informe-mensual.bas'",
+                         folder.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("WHERE v.Fecha BETWEEN '20261101' AND '20261130' AND v.Valor>0 GROUP BY"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Barranquilla | Llantas | 6 ventas | $ 13674280\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Total del mes: 120 ventas por $ 75237533,5\nSon: SETENTA Y CINCO MILLONES"), std::string::npos)
+      << r.out;
+  for (const char* name : {"FrmGra-1.png", "FrmGra-2.png"}) {
+    SCOPED_TRACE(name);
+    const QImage chart = picture(name);
+    ASSERT_FALSE(chart.isNull());
+    EXPECT_GT(coloursOf(chart), 8);
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace brelmix::test
