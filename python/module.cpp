@@ -7,6 +7,7 @@
 #include "errors.hpp"
 #include "message_box.hpp"
 #include "objects.hpp"
+#include "recordsets.hpp"
 #include "values.hpp"
 
 namespace py = pybind11;
@@ -52,6 +53,7 @@ clToolIni releases the host settings object too, as it always has.)";
   defineObjects(m);
   defineMessageBoxes(m);
   defineSettings(m);
+  installRecordsets();
   // The host settings object lives while this clToolIni does: for the interpreter's life.
   static py::object* toolIni = new py::object(wrap(CreateObject(u"Brelmix.clToolIni")));
   m.attr("toolini") = *toolIni;

@@ -1,0 +1,7 @@
+#include "recordsets.hpp"
+
+namespace brelmix::python {
+
+void installRecordsets() {}
+
+}  // namespace brelmix::python
