@@ -301,13 +301,7 @@ class QtChartWindow final : public QtWindow<ChartWindow, ChartWidget> {
   bool controlVisible(Control c) const override { return !widget().control(c)->isHidden(); }
   void setControlVisible(Control c, bool visible) override { widget().control(c)->setVisible(visible); }
   TwipsRect bounds() const override { return toTwips(widget().frameGeometry()); }
-  void setBounds(TwipsRect r) override {
-    ChartWidget& w = widget();
-    const QRect outer = toPixels(r);
-    const QSize frame = w.frameGeometry().size() - w.geometry().size();
-    w.move(outer.topLeft());
-    w.resize(outer.size() - frame);
-  }
+  void setBounds(TwipsRect r) override { setOuterBounds(widget(), r); }
   bool minimised() const override { return widget().isMinimized(); }
   TwipsSize clientSize() const override {
     const QSize s = widget().centralWidget()->size();

@@ -105,13 +105,7 @@ class QtPhotoWindow final : public QtWindow<PhotoWindow, PhotoWidget> {
   TwipsRect controlBounds(Control c) const override { return toTwips(label(c)->geometry()); }
   void setControlBounds(Control c, TwipsRect r) override { label(c)->setGeometry(toPixels(r)); }
   TwipsRect bounds() const override { return toTwips(widget().frameGeometry()); }
-  void setBounds(TwipsRect r) override {
-    PhotoWidget& w = widget();
-    const QRect outer = toPixels(r);
-    const QSize frame = w.frameGeometry().size() - w.geometry().size();
-    w.move(outer.topLeft());
-    w.resize(outer.size() - frame);
-  }
+  void setBounds(TwipsRect r) override { setOuterBounds(widget(), r); }
   bool minimised() const override { return widget().isMinimized(); }
   TwipsSize clientSize() const override {
     const QSize s = widget().size();

@@ -53,6 +53,13 @@ QFont windowFont() {
   return font;
 }
 
+void setOuterBounds(QWidget& window, TwipsRect r) {
+  const QRect outer = toPixels(r);
+  const QSize frame = window.frameGeometry().size() - window.geometry().size();
+  window.move(outer.topLeft());
+  window.resize(outer.size() - frame);
+}
+
 void styleWindow(QWidget& w) {
   QPalette p = w.palette();
   p.setColor(QPalette::Window, toColor(kLightGrey));

@@ -19,6 +19,8 @@ int32_t toTwipsX(int pixels);
 int32_t toTwipsY(int pixels);
 QRect toPixels(TwipsRect r);
 TwipsRect toTwips(const QRect& r);
+// Places a window so that its outer frame (title bar and borders included) covers r.
+void setOuterBounds(QWidget& window, TwipsRect r);
 
 // A Long colour: red + 256 * green + 65536 * blue.
 QColor toColor(int32_t colour);
