@@ -1,0 +1,32 @@
+// The connection texts that name a recordset's database: any text gives a path or a clear
+// failure (no database named, unreadable pairs, another provider), never a crash; and a
+// file name written as a quoted "Data Source" value (its quotes doubled) reads back exactly.
+#include <cstdlib>
+
+#include "FuzzInput.hpp"
+#include "brelmix/Error.hpp"
+#include "brelmix/sqlite/Recordsets.hpp"
+
+using namespace brelmix;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Input in(data, size);
+  const uint8_t choice = in.byte();
+  const String text = in.text(choice & 1);
+
+  try {
+    (void)sqlite::databasePath(text);
+  } catch (const Error& e) {
+    if (e.number() != sqlite::kDatabaseFailure && e.number() != 3706) std::abort();
+  }
+
+  if (text.empty()) return 0;
+  String quoted = u"Provider=SQLite; Data Source=\"";
+  for (char16_t c : text) {
+    quoted += c;
+    if (c == u'"') quoted += c;
+  }
+  quoted += u"\";Mode=Read";
+  if (sqlite::databasePath(quoted) != text) std::abort();
+  return 0;
+}
