@@ -121,18 +121,24 @@ Statements (as the host family's language writes them):
   Set d = CreateObject("Scripting.Dictionary")
   n = 5                                a variable (by-reference arguments write back)
   For i = 1 To 300 [Step 1]            repeat the statements up to Next, with the
-    clBarPgs.SetMensaje = "Registro " & i  counter i going from 1 to 300
+    clBarPgs.Incrementar               counter i going from 1 to 300
   Next
+  Set rs = CreateObject("ADODB.Recordset")
+  rs.Open "SELECT ...", "ventas.db"    read a SQLite database (a path, or
+                                       "Provider=SQLite;Data Source=..."), then
+                                       rs.Fields("Total").Value, rs.MoveNext, rs.EOF
   Literals: 123  -1.5  "text" ("" inside for a quote)  True  False  Null  Empty
             Nothing  #2024-03-15#  #2024-03-15 14:30:00#;  texts join with &.
   Functions: CreateObject, TypeName, MsgBox, CInt, CLng, CDbl, CCur, CDate, CBool, CStr.
   Statements are separated by line ends or ":"; ' starts a comment.
 
 Each class name (clFunc, ...) stands for one object of that class, created on first
-use and kept for the whole run. On a display (DISPLAY or WAYLAND_DISPLAY) the library's
-windows are shown for real; when the run ends with a window still open, the host waits
-until it is closed. At start-up the host creates one clToolIni, as a host
+use and kept for the whole run. At start-up the host creates one clToolIni, as a host
 application does, reachable as clToolIni; without it no clFunc can be created.
+
+On a display (DISPLAY or WAYLAND_DISPLAY) the library's windows are shown for real and
+message boxes are asked in windows; when the run ends with a window still open, the
+host waits until it is closed.
 
 Options:
   -f, --file FILE        run the statements of FILE (- reads standard input)
