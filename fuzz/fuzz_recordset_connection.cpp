@@ -1,6 +1,7 @@
 // The connection texts that name a recordset's database: any text gives a path or a clear
 // failure (no database named, unreadable pairs, another provider), never a crash; and a
-// file name written as a quoted "Data Source" value (its quotes doubled) reads back exactly.
+// file name written as a quoted "Data Source" value (its quotes doubled) reads back exactly,
+// blanks included.
 #include <cstdlib>
 
 #include "FuzzInput.hpp"
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (e.number() != sqlite::kDatabaseFailure && e.number() != 3706) std::abort();
   }
 
-  if (text.empty()) return 0;
+  // A name of blanks alone names no database, quoted or not.
+  if (text.find_first_not_of(u" \t") == String::npos) return 0;
   String quoted = u"Provider=SQLite; Data Source=\"";
   for (char16_t c : text) {
     quoted += c;
