@@ -89,6 +89,12 @@ TEST_F(QtChartTest, DrawsTheSeriesAndCategoriesOfTheGridWithItsTitles) {
   EXPECT_EQ(x->categories(), (QStringList{"ENE", "FEB", "MAR", "ABR"}));
   EXPECT_EQ(x->titleText(), QStringLiteral("Mes"));
   EXPECT_EQ(chart->axes(Qt::Vertical).value(0)->titleText(), QStringLiteral("Valor"));
+  // Whole numbers on the value axis for these figures, in the regional symbols (point).
+  auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+  ASSERT_NE(y, nullptr);
+  EXPECT_EQ(y->labelFormat(), QStringLiteral("%.0f"));
+  EXPECT_TRUE(chart->localizeNumbers());
+  EXPECT_EQ(chart->locale().toString(1234567.0, 'f', 0), QStringLiteral("1,234,567"));
   auto* footnote = child<QLabel>(w, "footnote");
   EXPECT_TRUE(footnote->isVisible());
   EXPECT_EQ(footnote->text(), QStringLiteral("Cifras en miles de pesos"));
@@ -111,6 +117,15 @@ TEST_F(QtChartTest, DrawsTheSeriesAndCategoriesOfTheGridWithItsTitles) {
             QStringLiteral("\tNorte\tSur\t\rENE\t1,200.50\t800.00\t\rFEB\t1,500.00\t950.00\t\r"
                            "MAR\t1,320.00\t1,100.00\t\rABR\t1,710.00\t1,240.00\t\r"));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(QtChartTest, TheValueAxisWritesNumbersAsTheRegionalSettingsDo) {
+  platform::setRegional(RegionalSettings::commaLocale());
+  clGraph g;
+  QWidget* w = drawSales(g);
+  platform::resetRegional();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(chartOf(w)->locale().toString(1234567.5, 'f', 1), QStringLiteral("1.234.567,5"));
 }
 
 TEST_F(QtChartTest, TheMenuReadsAsDesignedAndEveryChartTypeLooksDifferent) {

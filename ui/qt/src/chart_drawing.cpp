@@ -9,11 +9,15 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+
+#include "brelmix/RegionalSettings.hpp"
 
 namespace brelmix::qt::detail {
 
@@ -207,6 +211,8 @@ class Builder {
     auto* y = new QValueAxis();
     y->setRange(std::min(0.0, low_), high_ > 0 ? high_ * 1.05 : 0.0);
     y->applyNiceNumbers();
+    // Whole amounts for large figures; cents for small ones.
+    y->setLabelFormat(std::max(std::abs(low_), std::abs(high_)) >= 1000 ? "%.0f" : "%.2f");
     y->setTitleText(d_.yTitle);
     chart_.addAxis(x, Qt::AlignBottom);
     chart_.addAxis(y, Qt::AlignLeft);
@@ -235,6 +241,11 @@ void drawChart(QChart& chart, const ChartData& data) {
   chart.legend()->setVisible(data.legend);
   chart.legend()->setAlignment(Qt::AlignRight);
   chart.setDropShadowEnabled(isDeep(data.type));
+  // The axis numbers in the regional symbols the grid uses: decimal comma with point
+  // grouping, or decimal point with comma grouping.
+  const bool comma = platform::regional().decimalSymbol == u',';
+  chart.setLocale(comma ? QLocale(QLocale::Spanish, QLocale::Colombia) : QLocale(QLocale::English, QLocale::UnitedStates));
+  chart.setLocalizeNumbers(true);
   Builder(chart, data).build();
 }
 
