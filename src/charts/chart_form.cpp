@@ -5,6 +5,7 @@
 #include "brelmix/Clipboard.hpp"
 #include "charts/grid_layout.hpp"
 #include "frame/handlers.hpp"
+#include "platform/window_size.hpp"
 
 namespace brelmix::charts {
 
@@ -27,11 +28,7 @@ void handled(Body&& body) {
 void LayOutChartWindow(ChartWindow& w) {
   if (w.minimised()) return;
   TwipsRect outer = w.bounds();
-  if (outer.width < kChartMinWidth || outer.height < kChartMinHeight) {
-    outer.width = std::max(outer.width, kChartMinWidth);
-    outer.height = std::max(outer.height, kChartMinHeight);
-    w.setBounds(outer);
-  }
+  if (platform::GrowToAtLeast(outer, kChartMinWidth, kChartMinHeight)) w.setBounds(outer);
   const TwipsSize client = w.clientSize();
   TwipsRect chart = w.controlBounds(Control::Chart);
   TwipsRect grid = w.controlBounds(Control::Grid);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/handlers.hpp"
+#include "platform/window_size.hpp"
 #include "runtime/rounding.hpp"
 
 namespace brelmix::windows {
@@ -22,11 +23,7 @@ void LayOutPhotoWindow(PhotoWindow& w) {
   detail::silent(0, [&] {
     if (w.minimised()) return 0;
     TwipsRect outer = w.bounds();
-    if (outer.height < kPhotoMinHeight || outer.width < kPhotoMinWidth) {
-      outer.height = std::max(outer.height, kPhotoMinHeight);
-      outer.width = std::max(outer.width, kPhotoMinWidth);
-      w.setBounds(outer);
-    }
+    if (platform::GrowToAtLeast(outer, kPhotoMinWidth, kPhotoMinHeight)) w.setBounds(outer);
     const TwipsSize client = w.clientSize();
     const int32_t picturesHeight = std::max(0, client.height - kPicturesBelowName);
 
