@@ -1,8 +1,8 @@
 # Whether to build the Python module (python/): on by default when the distribution's
-# Python 3 and pybind11 are found. Off under the sanitizers, whose runtime an interpreter
-# that was not built with them cannot load.
+# Python 3 and pybind11 are found and Brelmix is the top-level project. Off under the
+# sanitizers, whose runtime an interpreter that was not built with them cannot load.
 set(brelmix_python_default OFF)
-if(NOT BRELMIX_SANITIZE AND NOT BRELMIX_FUZZ)
+if(PROJECT_IS_TOP_LEVEL AND NOT BRELMIX_SANITIZE AND NOT BRELMIX_FUZZ)
   # The distribution's interpreter first: a python3 found earlier in PATH (a pyenv one) is
   # not the one the packages are made for.
   if(NOT DEFINED Python3_EXECUTABLE AND EXISTS /usr/bin/python3)

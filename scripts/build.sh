@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (warnings are errors).
+# Configures (the dev preset of CMakePresets.json: warnings are errors) and builds into
+# build/, or BRELMIX_BUILD_DIR. Arguments go to the build (--target brelmix_cli, say).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRELMIX_BUILD_DIR:-$root/build}
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" -DBRELMIX_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset dev -S "$root" -B "$build" >/dev/null
 cmake --build "$build" "$@"

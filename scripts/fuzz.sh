@@ -10,8 +10,7 @@ seconds=${1:-30}
 shift || true
 build=${BRELMIX_SANITIZE_DIR:-$root/build-sanitize}
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBRELMIX_FUZZ=ON -DBRELMIX_BUILD_BENCH=OFF -DBRELMIX_QT=OFF \
-  -DBRELMIX_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset fuzz -S "$root" -B "$build" >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in "$root"/fuzz/fuzz_*.cpp; do

@@ -8,8 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRELMIX_SANITIZE_DIR:-$root/build-sanitize}
 export BRELMIX_SANITIZE_DIR=$build
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBRELMIX_FUZZ=ON -DBRELMIX_BUILD_BENCH=OFF -DBRELMIX_QT=OFF \
-  -DBRELMIX_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset sanitize -S "$root" -B "$build" >/dev/null
 cmake --build "$build"
 # The installed-package test builds a consumer without the sanitizers: it runs in the plain build.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
