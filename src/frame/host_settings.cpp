@@ -65,6 +65,20 @@ String ParametrosHost::Parametro(StringView clave) const {
   return u"";
 }
 
+namespace {
+HostSettingsFactory& factory() {
+  thread_local HostSettingsFactory f;
+  return f;
+}
+}  // namespace
+
+void SetHostSettingsFactory(HostSettingsFactory f) { factory() = std::move(f); }
+
+std::shared_ptr<HostSettings> NewHostSettings() {
+  if (const HostSettingsFactory& f = factory()) return f();
+  return std::make_shared<ParametrosHost>();
+}
+
 const Value& ParametrosHost::Valor(int index) const {
   static const Value empty;
   return index >= 1 && index <= 3 ? valores_[index - 1] : empty;
