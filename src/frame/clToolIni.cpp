@@ -1,6 +1,7 @@
 #include "brelmix/clToolIni.hpp"
 
 #include "binding/convert.hpp"
+#include "brelmix/HostSettingsFactory.hpp"
 #include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
 #include "frame/module_state.hpp"

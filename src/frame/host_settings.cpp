@@ -1,7 +1,9 @@
 #include "brelmix/HostSettings.hpp"
 
 #include <optional>
+#include <utility>
 
+#include "brelmix/HostSettingsFactory.hpp"
 #include "runtime/text_rules.hpp"
 
 namespace brelmix {

@@ -6,6 +6,7 @@
 #include "binding/convert.hpp"
 #include "brelmix/clFunc.hpp"
 #include "brelmix/Error.hpp"
+#include "brelmix/HostSettingsFactory.hpp"
 #include "brelmix/SystemFolder.hpp"
 #include "frame/DirWindows.hpp"
 #include "frame/module_state.hpp"
