@@ -1,24 +1,27 @@
-# The man page of the brelmix host, generated from its --help by help2man and installed
-# with the host (component tools). Without help2man there is no page.
-find_program(BRELMIX_HELP2MAN help2man)
+# The man page of the brelmix host: tools/brelmix/brelmix.1, written with the man macros,
+# with the version filled in, compressed and installed with the host (component tools).
+# A test formats it with groff's warnings on and fails on any warning.
 if(NOT TARGET brelmix_cli OR BRELMIX_SANITIZE)  # packages come from the plain build only
   return()
 endif()
-if(NOT BRELMIX_HELP2MAN)
-  message(STATUS "help2man not found: the brelmix man page is not made")
-  return()
-endif()
+set(BRELMIX_VERSION ${PROJECT_VERSION})
 set(page ${PROJECT_BINARY_DIR}/man/brelmix.1)
+configure_file(${PROJECT_SOURCE_DIR}/tools/brelmix/brelmix.1 ${page} @ONLY)
 add_custom_command(OUTPUT ${page}.gz
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-  # The host may show windows: it is only asked for its help here, never on a screen.
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-          ${BRELMIX_HELP2MAN} --no-info --section=1 --source=Brelmix --version-string=${PROJECT_VERSION}
-          "--name=call the Brelmix library by class and member name"
-          --output=${page} $<TARGET_FILE:brelmix_cli>
-  COMMAND gzip -9nf ${page}
-  DEPENDS brelmix_cli
-  COMMENT "Man page of brelmix from its --help"
+  COMMAND gzip -9nkf ${page}
+  DEPENDS ${page}
+  COMMENT "Man page of brelmix"
   VERBATIM)
 add_custom_target(brelmix_man ALL DEPENDS ${page}.gz)
 install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tools)
+
+if(BRELMIX_BUILD_TESTS)
+  find_program(BRELMIX_GROFF groff)
+  if(BRELMIX_GROFF)
+    add_test(NAME man_page_groff_warnings
+             COMMAND ${CMAKE_COMMAND} -DGROFF=${BRELMIX_GROFF} -DPAGE=${page}
+                     -P ${PROJECT_SOURCE_DIR}/cmake/CheckManPage.cmake)
+  else()
+    message(STATUS "groff not found: the man page is not checked")
+  endif()
+endif()

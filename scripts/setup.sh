@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core
   arj
   python3-dev pybind11-dev python3-pytest python3-stdnum
-  dpkg-dev help2man
+  dpkg-dev groff-base
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include "brelmix/Events.hpp"
 #include "brelmix/FileSystem.hpp"
 #include "brelmix/HostSettings.hpp"
+#include "brelmix/HostSettingsFactory.hpp"
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/ProgramStart.hpp"
 #include "brelmix/Recordset.hpp"

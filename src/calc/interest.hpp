@@ -36,8 +36,11 @@ double TasaIntEfectiva(StringView periodo, double base, double puntos, int16_t p
 // interest.
 Currency CalcIntereses(Currency saldo, double tasa, bool anual, int16_t decimales);
 // The fixed monthly instalment of a loan (its size, never negative). An annual rate above
-// 1 is a percentage. timing 0 pays at the end of each month, 1 at the beginning. A
-// failure gives monto / cuotas; zero instalments fail there too.
+// 1 is a percentage. timing 0 pays at the end of each month, 1 at the beginning. The
+// formula is evaluated so that no rate loses its digits (1E-15 a year gives the even share
+// (P + F) / N, a rate too large for (1 + m)^N gives its limit m P / (1 + m T)): the result
+// is the formula's exact value rounded to the nearest ten-thousandth. A failure gives
+// monto / cuotas; zero instalments fail there too.
 Currency CuotaPrestamo(double tasa, Currency monto, int32_t cuotas, Currency residuo, int32_t momento,
                        int32_t decimales);
 

@@ -13,7 +13,9 @@ namespace brelmix::dates {
 
 namespace {
 
-String kindOf(StringView tipo) { return rt::UCase(rt::Trim(tipo)); }
+// The kind of a day count: trimmed, in its exact case ("q" is none of the kinds, as
+// GetNomNextPer compares it), unlike GetNomPeriodo and GetNomRango, which upper-case it.
+String kindOf(StringView tipo) { return rt::Trim(tipo); }
 String subPeriodOf(StringView periodo) { return rt::Mid(periodo, 7, 2); }
 
 Date lastDay(int32_t anno, int32_t mes) { return LastDayOfMonth(Date{}, mes, anno); }

@@ -3,8 +3,9 @@
 // is not paid): the payable days of a period for someone who joins or leaves inside it,
 // the days of a month's earlier sub-periods still owed from a date (as a count and as a
 // range), working days between two dates, and the next date of a periodic payment.
-// Identifiers and kinds are those of payroll_ids; kinds are compared trimmed, in upper
-// case. Date texts are read in the regional order; "??" or any text that is not a date
+// Identifiers and kinds are those of payroll_ids; the day counts compare kinds trimmed,
+// in their exact case (a period's first and last days come from PayrollPeriodDay, which
+// takes the kind in either case). Date texts are read in the regional order; "??" or any text that is not a date
 // is not given.
 #include <cstdint>
 #include <functional>
@@ -19,7 +20,8 @@ namespace brelmix::dates {
 using PeriodEnd = std::function<Date(int16_t extremo)>;
 
 // Payable days of a sub-period: 15 for "Q", 7 for weekly "01"/"03" and 8 for "02"/"04"
-// (the sub-period is characters 7-8), 10 for "D", 30 for "M" and any other kind.
+// (the sub-period is characters 7-8), 10 for "D", 30 for "M" and any other kind ("q"
+// included).
 int32_t SubPeriodDays(StringView periodo, StringView tipo);
 
 // The payable days less the days before the joining date and after the leaving date; a

@@ -1,6 +1,7 @@
 #include "brelmix/clToolIni.hpp"
 
 #include "binding/convert.hpp"
+#include "brelmix/HostSettingsFactory.hpp"
 #include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
 #include "frame/module_state.hpp"
@@ -9,7 +10,7 @@ namespace brelmix {
 
 using detail::mdTool;
 
-clToolIni::clToolIni() { mdTool().gObjParametros = std::make_shared<ParametrosHost>(); }
+clToolIni::clToolIni() { mdTool().gObjParametros = NewHostSettings(); }
 
 clToolIni::~clToolIni() { mdTool().gObjParametros.reset(); }
 
@@ -17,7 +18,8 @@ void clToolIni::Inicializar(const Dictionary::Entries& parametros, const Value& 
                             const Value& valor3) {
   try {
     auto& host = mdTool().gObjParametros;
-    if (!host) host = std::make_shared<ParametrosHost>();
+    if (!host) host = NewHostSettings();
+    if (!host) raise(errObjectNotSet);
     host->IniciarParametros(valor1, valor2, valor3);
     // A late-bound caller's Nothing: reading it fails here, as an object variable that is
     // not set does, and is reported like any other failure of this member.

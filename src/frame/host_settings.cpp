@@ -1,7 +1,9 @@
 #include "brelmix/HostSettings.hpp"
 
 #include <optional>
+#include <utility>
 
+#include "brelmix/HostSettingsFactory.hpp"
 #include "runtime/text_rules.hpp"
 
 namespace brelmix {
@@ -63,6 +65,20 @@ String ParametrosHost::Parametro(StringView clave) const {
   for (const auto& [k, v] : parametros_)
     if (sameName(k, clave)) return v;
   return u"";
+}
+
+namespace {
+HostSettingsFactory& factory() {
+  thread_local HostSettingsFactory f;
+  return f;
+}
+}  // namespace
+
+void SetHostSettingsFactory(HostSettingsFactory f) { factory() = std::move(f); }
+
+std::shared_ptr<HostSettings> NewHostSettings() {
+  if (const HostSettingsFactory& f = factory()) return f();
+  return std::make_shared<ParametrosHost>();
 }
 
 const Value& ParametrosHost::Valor(int index) const {

@@ -24,17 +24,21 @@ PesosCentavos SepararPesos(Currency valor);
 // inside receives a smaller number, so the depth stays at a handful of calls.
 //   EnteroALetras: 1 to 1000 ("" above 1000, and for 0 or less, which no amount reaches);
 //   MilesALetras: 1000 to 999,999;
-//   MillonesALetras: 1,000,000 and above (beyond 999,999 millions the thousands of
-//   millions have no words, and the text comes out incomplete).
+//   MillonesALetras: 1,000,000 to 999,999,999,999 (999,999 millions);
+//   BillonesALetras: 10^12 (a billion on the long scale, a million millions) and above,
+//   up to every amount a Currency holds («NOVECIENTOS VEINTIDOS BILLONES ...»), built
+//   like the millions: «UN BILLON  DE », «DOS BILLONES CINCO MILLONES  DE ».
 // A failure inside one of them is reported (labels "ENTERO A LETRAS", "MILES A LETRAS",
-// "MILLON A LETRAS") and its piece becomes "" (EnteroALetras) or the plain digits of n.
+// "MILLON A LETRAS", "BILLON A LETRAS") and its piece becomes "" (EnteroALetras) or the
+// plain digits of n.
 void EnteroALetras(String& out, int64_t n);
 void MilesALetras(String& out, int64_t n);
 void MillonesALetras(String& out, int64_t n);
+void BillonesALetras(String& out, int64_t n);
 
-// The whole text for pesos (0 or more) and two cent digits: "CERO PESOS " when there are
-// no whole pesos, otherwise the words, " PESO" or " PESOS", " CON ", the cents and
-// "/100 M/L. ".
+// The whole text for pesos (0 or more) and two cent digits: "CERO PESOS " for an amount
+// of exactly nothing (no pesos, cents "00"), otherwise the words ("CERO" when there are
+// only cents), " PESO" or " PESOS", " CON ", the cents and "/100 M/L. ".
 void MontoEnLetras(String& out, int64_t pesos, StringView centavos);
 
 }  // namespace brelmix::numbers

@@ -23,7 +23,7 @@ TEST_F(PayrollDaysTest, DiasPeriodoSubtractsTheDaysOutsideEmployment) {
       {u"20240202", u"Q", u"??", u"20/02/2024", 5},
       {u"20240202", u"Q", u"??", u"29/02/2024", 15},
       {u"20230202", u"Q", u"??", u"20/02/2023", 5},           // 8 days + 2 of the short February
-      {u"20240302", u"q ", u"??", u"10/03/2024", 0},           // left before the period: not below 0
+      {u"20240302", u"Q ", u"??", u"10/03/2024", 0},           // left before the period: not below 0
       {u"202403", u"M", u"11/03/2024", u"??", 20},
       {u"202403", u"M", u"01/03/2024", u"31/03/2024", 30},
       {u"20240304", u"S", u"??", u"??", 8},
@@ -99,6 +99,74 @@ TEST_F(PayrollDaysTest, RangoPerRestanteGivesTheOwedDaysAsARange) {
     EXPECT_EQ(f.LabFecIni(), c.ini);
     EXPECT_EQ(f.LabFecFin(), c.fin);
   }
+  expectNoBox();
+}
+
+// Each member of the payroll periods and day counts compares the kind code as its own
+// rule says: all trim it; GetNomPeriodo and GetNomRango (and CalcFechaPago its
+// periodicity) also upper-case it, the others take a lower-case code as "any other kind".
+TEST_F(PayrollDaysTest, KindCodesAreComparedAsEachMemberSays) {
+  // Periods: per kind code, what each member gives.
+  struct Periodos {
+    const char16_t* tipo;
+    int32_t numPeriodos;            // GetNumPeriodos
+    const char16_t* nombre;         // GetNomPeriodo(16 March 2024)
+    const char16_t* siguiente;      // GetNomNextPer("20240501")
+    const char16_t* anterior;       // GetNomPerAnterior("20240302")
+    Date inicio, fin;               // GetNomRango("20240302", 0 / 1)
+  } periodos[] = {
+      {u"Q", 2, u"20240302", u"20240502", u"20240301", ymd(2024, 3, 16), ymd(2024, 3, 31)},
+      {u" q ", 1, u"20240302", u"20240601", u"", ymd(2024, 3, 16), ymd(2024, 3, 31)},
+      {u"S", 4, u"20240303", u"20240502", u"20240301", ymd(2024, 3, 8), ymd(2024, 3, 15)},
+      {u"s", 1, u"20240303", u"20240601", u"", ymd(2024, 3, 8), ymd(2024, 3, 15)},
+      {u"D", 3, u"20240302", u"20240502", u"20240301", ymd(2024, 3, 11), ymd(2024, 3, 20)},
+      {u"d ", 1, u"20240302", u"20240601", u"", ymd(2024, 3, 11), ymd(2024, 3, 20)},
+      {u"M", 1, u"20240301", u"20240601", u"", ymd(2024, 3, 1), ymd(2024, 3, 31)},
+      {u"m", 1, u"20240301", u"20240601", u"", ymd(2024, 3, 1), ymd(2024, 3, 31)},
+  };
+  for (const auto& c : periodos) {
+    SCOPED_TRACE(toUtf8(c.tipo));
+    EXPECT_EQ(f.GetNumPeriodos(c.tipo), c.numPeriodos);
+    EXPECT_EQ(f.GetNomPeriodo(ymd(2024, 3, 16), c.tipo), c.nombre);
+    EXPECT_EQ(f.GetNomNextPer(u"20240501", c.tipo), c.siguiente);
+    EXPECT_EQ(f.GetNomPerAnterior(u"20240302", c.tipo), c.anterior);
+    EXPECT_EQ(f.GetNomRango(u"20240302", c.tipo, 0), c.inicio);
+    EXPECT_EQ(f.GetNomRango(u"20240302", c.tipo, 1), c.fin);
+  }
+  // Day counts: a lower-case code is "any other kind": 30 payable days, no earlier days
+  // and no range. The period's ends still come from GetNomRango, which upper-cases: the
+  // joining day 20 March in the fortnight 16-31 March leaves 30 - 4 days.
+  const Date none = ymd(1950, 1, 1);
+  struct Dias {
+    const char16_t* tipo;
+    int32_t sinFechas, conIngreso;  // GetDiasPeriodo("20240302"), joining 20 March
+    int32_t restantes;              // GetDiasRestantes("20240302", porSubperiodo)
+    Date ini, fin;                  // GetRangoPerRestante("20240302", porSubperiodo)
+  } dias[] = {
+      {u"Q", 15, 11, 15, ymd(2024, 3, 1), ymd(2024, 3, 15)},
+      {u" q", 30, 26, 0, none, none},
+      {u"S ", 8, 0, 7, ymd(2024, 3, 1), ymd(2024, 3, 7)},
+      {u"s", 30, 18, 0, none, none},
+      {u"D", 10, 1, 10, ymd(2024, 3, 1), ymd(2024, 3, 10)},
+      {u"d", 30, 21, 0, none, none},
+      {u"M", 30, 11, 0, none, none},
+      {u"m", 30, 11, 0, none, none},
+  };
+  for (const auto& c : dias) {
+    SCOPED_TRACE(toUtf8(c.tipo));
+    EXPECT_EQ(f.GetDiasPeriodo(u"20240302", c.tipo, u"??", u"??"), c.sinFechas);
+    EXPECT_EQ(f.GetDiasPeriodo(u"20240302", c.tipo, u"20/03/2024", u"??"), c.conIngreso);
+    EXPECT_EQ(f.GetDiasRestantes(u"20240302", c.tipo, u"??", true), c.restantes);
+    f.LabFecIni(ymd(2000, 1, 1));
+    f.LabFecFin(ymd(2000, 1, 2));
+    f.GetRangoPerRestante(u"20240302", c.tipo, u"??", true);
+    EXPECT_EQ(f.LabFecIni(), c.ini);
+    EXPECT_EQ(f.LabFecFin(), c.fin);
+  }
+  // The payment periodicity, trimmed and upper-cased.
+  EXPECT_EQ(f.CalcFechaPago(ymd(2024, 5, 10), u" trimestral "), ymd(2024, 6, 10));
+  EXPECT_EQ(f.CalcFechaPago(ymd(2024, 5, 10), u"TRIMESTRAL"), ymd(2024, 6, 10));
+  EXPECT_EQ(f.CalcFechaPago(ymd(2024, 8, 10), u"Semestral"), ymd(2024, 12, 10));
   expectNoBox();
 }
 

@@ -6,6 +6,7 @@
 #include "binding/convert.hpp"
 #include "brelmix/clFunc.hpp"
 #include "brelmix/Error.hpp"
+#include "brelmix/HostSettingsFactory.hpp"
 #include "brelmix/SystemFolder.hpp"
 #include "frame/DirWindows.hpp"
 #include "frame/module_state.hpp"
@@ -132,6 +133,48 @@ TEST_F(ToolIniTest, ReleasingAnyToolIniLeavesNoHostAndClFuncCannotBeCreated) {
   }
   toolIni->Inicializar({});  // recreates the host settings object
   EXPECT_NO_THROW(clFunc{});
+}
+
+// A host brings its own host settings implementation through the thread's factory:
+// clToolIni makes its object from it, and so does Inicializar after a release.
+TEST_F(ToolIniTest, AHostInstallsItsOwnHostSettings) {
+  struct Restore {
+    ~Restore() { SetHostSettingsFactory({}); }
+  } restore;
+  int made = 0;
+  SetHostSettingsFactory([&made] {
+    ++made;
+    return std::make_shared<RecordingHost>();
+  });
+  clToolIni ini;
+  EXPECT_EQ(made, 1);
+  auto* host = dynamic_cast<RecordingHost*>(mdTool().gObjParametros.get());
+  ASSERT_NE(host, nullptr);
+  ini.Inicializar({{Value(u"Empresa"), Value(u"01")}});
+  ASSERT_EQ(host->pairs.size(), 1u);
+  EXPECT_EQ(host->pairs[0].clave, u"Empresa");
+  clFunc f;  // its codes come from the host's object
+  EXPECT_EQ(f.FecMotorDb(), 2);
+  EXPECT_EQ(f.FecFmtSql(), 3);
+  mdTool().gObjParametros.reset();
+  ini.Inicializar({});
+  EXPECT_EQ(made, 2);
+  EXPECT_NE(dynamic_cast<RecordingHost*>(mdTool().gObjParametros.get()), nullptr);
+
+  // A factory that makes nothing leaves no object: clFunc cannot be created, and
+  // Inicializar reports the missing object.
+  SetHostSettingsFactory([] { return std::shared_ptr<HostSettings>(); });
+  clToolIni none;
+  EXPECT_EQ(mdTool().gObjParametros, nullptr);
+  EXPECT_THROW(clFunc{}, Error);
+  none.Inicializar({});
+  ASSERT_EQ(box->shown.size(), 1u);
+  EXPECT_EQ(box->shown[0].title, u"Error No. 91");
+
+  // The empty factory gives the library's own object again.
+  SetHostSettingsFactory({});
+  clToolIni own;
+  EXPECT_NE(dynamic_cast<ParametrosHost*>(mdTool().gObjParametros.get()), nullptr);
 }
 
 TEST_F(ToolIniTest, DefaultHostReadsItsCodesFromTheParameters) {

@@ -1,5 +1,5 @@
 // Amounts in words (clNumLet): the texts as cheques carry them, doubled blanks included,
-// and every amount up to 999,999,999,999.99 read back from its words.
+// and every amount a Currency holds read back from its words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +38,7 @@ int64_t wordValue(const std::string& w) {
       {"DIECISEIS", 16},   {"DIECISIETE", 17},  {"DIECIOCHO", 18},    {"DIECINUEVE", 19},   {"VEINTE", 20},
       {"TREINTA", 30},     {"CUARENTA", 40},    {"CINCUENTA", 50},    {"SESENTA", 60},      {"SETENTA", 70},
       {"OCHENTA", 80},     {"NOVENTA", 90},     {"CIEN", 100},        {"CIENTO", 100},      {"DOSCIENTOS", 200},
-      {"TRESCIENTOS", 300}, {"CUATROCIENTOS", 400}, {"QUINIENTOS", 500}, {"SEISCIENTOS", 600},
+      {"CERO", 0},         {"TRESCIENTOS", 300}, {"CUATROCIENTOS", 400}, {"QUINIENTOS", 500}, {"SEISCIENTOS", 600},
       {"SETECIENTOS", 700}, {"OCHOCIENTOS", 800}, {"NOVECIENTOS", 900},
   };
   if (w.rfind("VEINTI", 0) == 0 && w.size() > 6) {
@@ -70,6 +70,10 @@ std::optional<Leido> readBack(const String& letras) {
     if (w == "Y" || w == "DE") continue;
     if (w == "MIL") {
       group = (group == 0 ? 1 : group) * 1000;
+    } else if (w == "BILLON" || w == "BILLONES") {
+      if ((w == "BILLON") != (group == 1) || r.pesos != 0) return std::nullopt;
+      r.pesos += group * 1000000000000;
+      group = 0;
     } else if (w == "MILLON" || w == "MILLONES") {
       if ((w == "MILLON") != (group == 1)) return std::nullopt;
       r.pesos += group * 1000000;
@@ -104,9 +108,12 @@ TEST_F(AmountWordsTest, TextsAsChequesCarryThem) {
     const char16_t* esperado;
   } cases[] = {
       {pesos(0), u"CERO PESOS "},
-      {pesos(0, 75), u"CERO PESOS "},
-      {Currency::fromRaw(9940), u"CERO PESOS "},              // 0.994 is 0.99
-      {Currency::fromRaw(9950), u"UN PESO CON 00/100 M/L. "},  // 0.995 is 1.00
+      {Currency::fromRaw(49), u"CERO PESOS "},                // 0.0049 is 0.00: nothing to write
+      {Currency::fromRaw(50), u"CERO PESOS CON 01/100 M/L. "},  // 0.005 is 0.01
+      {pesos(0, 1), u"CERO PESOS CON 01/100 M/L. "},
+      {pesos(0, 75), u"CERO PESOS CON 75/100 M/L. "},
+      {Currency::fromRaw(9940), u"CERO PESOS CON 99/100 M/L. "},  // 0.994 is 0.99
+      {Currency::fromRaw(9950), u"UN PESO CON 00/100 M/L. "},     // 0.995 is 1.00
       {pesos(1), u"UN PESO CON 00/100 M/L. "},
       {pesos(1, 5), u"UN PESO CON 05/100 M/L. "},
       {pesos(16), u"DIECISEIS PESOS CON 00/100 M/L. "},
@@ -143,11 +150,21 @@ TEST_F(AmountWordsTest, TextsAsChequesCarryThem) {
       {pesos(21000021000), u"VEINTIUN MIL  MILLONES VEINTIUN MIL  PESOS CON 00/100 M/L. "},
       {pesos(999999999999, 99), u"NOVECIENTOS NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE MILLONES "
                                 u"NOVECIENTOS NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE PESOS CON 99/100 M/L. "},
-      // From a billion millions on, the thousands of millions have no words.
-      {pesos(1000000000000), u"MIL MIL  MILLONES  DE  PESOS CON 00/100 M/L. "},
-      {pesos(1234567000000), u" MIL QUINIENTOS SESENTA Y SIETE MILLONES  DE  PESOS CON 00/100 M/L. "},
-      {Currency::fromRaw(INT64_MAX), u" MIL DOSCIENTOS TRES MILLONES SEISCIENTOS OCHENTA Y CINCO MIL CUATROCIENTOS "
-                                     u"SETENTA Y SIETE PESOS CON 58/100 M/L. "},
+      // A million millions is a billion (the long scale), written as the millions are.
+      {Currency::fromRaw(9999999999999950), u"UN BILLON  DE  PESOS CON 00/100 M/L. "},  // rounds up
+      {pesos(1000000000000), u"UN BILLON  DE  PESOS CON 00/100 M/L. "},
+      {pesos(1000000000001), u"UN BILLON UN PESOS CON 00/100 M/L. "},
+      {pesos(1000000001000), u"UN BILLON MIL  PESOS CON 00/100 M/L. "},
+      {pesos(2000000000000), u"DOS BILLONES  DE  PESOS CON 00/100 M/L. "},
+      {pesos(2000005000000, 25), u"DOS BILLONES CINCO MILLONES  DE  PESOS CON 25/100 M/L. "},
+      {pesos(21000000000000), u"VEINTIUN BILLONES  DE  PESOS CON 00/100 M/L. "},
+      {pesos(1234567000000), u"UN BILLON DOSCIENTOS TREINTA Y CUATRO MIL QUINIENTOS SESENTA Y SIETE MILLONES  DE  "
+                             u"PESOS CON 00/100 M/L. "},
+      {pesos(100000000000001), u"CIEN BILLONES UN PESOS CON 00/100 M/L. "},
+      {pesos(922000000000000), u"NOVECIENTOS VEINTIDOS BILLONES  DE  PESOS CON 00/100 M/L. "},
+      {Currency::fromRaw(INT64_MAX), u"NOVECIENTOS VEINTIDOS BILLONES TRESCIENTOS TREINTA Y SIETE MIL DOSCIENTOS "
+                                     u"TRES MILLONES SEISCIENTOS OCHENTA Y CINCO MIL CUATROCIENTOS SETENTA Y SIETE "
+                                     u"PESOS CON 58/100 M/L. "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.valor.raw());
@@ -234,17 +251,17 @@ TEST_F(AmountWordsTest, TheWordsDoNotDependOnTheLocale) {
   EXPECT_EQ(n.nlPesos(), pesos(1234));
 }
 
-// Every magnitude up to 999,999,999,999.99 writes without a failure and reads back to
-// the amount rounded to cents.
+// Every magnitude a Currency holds writes without a failure and reads back to the amount
+// rounded to cents.
 TEST_F(AmountWordsTest, EveryAmountReadsBackFromItsWords) {
   auto check = [&](Currency v) {
     n.NumeroALetras(v);
-    const int64_t cents = (v.raw() + 50) / 100;  // halves away from zero, v >= 0
-    std::optional<Leido> r = readBack(n.nlLetras());
-    if (cents / 100 == 0) {
-      EXPECT_EQ(n.nlLetras(), u"CERO PESOS ");
+    const int64_t cents = v.raw() / 100 + (v.raw() % 100 >= 50 ? 1 : 0);  // halves away from zero, v >= 0
+    if (cents == 0) {
+      EXPECT_EQ(n.nlLetras(), u"CERO PESOS ") << v.raw();
       return;
     }
+    std::optional<Leido> r = readBack(n.nlLetras());
     ASSERT_TRUE(r.has_value()) << v.raw() << " " << toUtf8(n.nlLetras());
     EXPECT_EQ(r->pesos, cents / 100) << toUtf8(n.nlLetras());
     EXPECT_EQ(r->centavos, cents % 100) << toUtf8(n.nlLetras());
@@ -252,28 +269,35 @@ TEST_F(AmountWordsTest, EveryAmountReadsBackFromItsWords) {
     EXPECT_EQ(n.nlLetras().find(u"   "), String::npos) << toUtf8(n.nlLetras());
     EXPECT_NE(n.nlLetras().front(), u' ') << v.raw();
   };
-  // Every whole amount up to 2,000, then every group of three digits in the place of the
-  // thousands, the millions and the thousands of millions.
+  // Every whole amount up to 2,000, the cents alone, then every group of three digits in
+  // the place of the thousands, the millions, the thousands of millions and the billions.
   std::mt19937_64 gen(1234567);
   std::uniform_int_distribution<int64_t> group(0, 999);
   for (int64_t p = 0; p <= 2000; ++p) check(pesos(p));
+  for (int64_t raw = 0; raw < 10000; raw += 7) check(Currency::fromRaw(raw));
+  const int64_t billon = 1000000000000;
   for (int64_t g = 1; g <= 999; ++g) {
     check(pesos(g * 1000 + group(gen)));
     check(pesos(g * 1000000 + group(gen) * 1000 + group(gen)));
     check(pesos(g * 1000000000 + group(gen) * 1000000 + group(gen) * 1000 + group(gen)));
+    if (g <= 922)
+      check(pesos((g - 1) * billon + group(gen) * 1000000000 + group(gen) * 1000000 + group(gen) * 1000 + group(gen)));
   }
-  // Random amounts of every length, with four decimals.
-  for (int digits = 1; digits <= 12; ++digits) {
+  // Random amounts of every length, with four decimals, up to the largest Currency.
+  for (int digits = 1; digits <= 15; ++digits) {
     int64_t top = 1;
     for (int i = 0; i < digits; ++i) top *= 10;
-    std::uniform_int_distribution<int64_t> raw(top / 10 * Currency::kScale, top * Currency::kScale - 1);
-    for (int i = 0; i < 2000; ++i) check(Currency::fromRaw(std::min<int64_t>(raw(gen), 9999999999999949)));
+    const int64_t high = digits == 15 ? INT64_MAX : top * Currency::kScale - 1;
+    std::uniform_int_distribution<int64_t> raw(top / 10 * Currency::kScale, high);
+    for (int i = 0; i < 2000; ++i) check(Currency::fromRaw(raw(gen)));
   }
   // The round numbers and their neighbours, where the doubled blanks and "DE" appear.
-  for (int64_t base : {int64_t{1000}, int64_t{1000000}, int64_t{1000000000}, int64_t{100000000000}})
+  for (int64_t base : {int64_t{1000}, int64_t{1000000}, int64_t{1000000000}, int64_t{100000000000}, billon,
+                       billon * 10, billon * 100})
     for (int64_t k = 1; k <= 9; ++k)
       for (int64_t d : {-1, 0, 1}) check(pesos(base * k + d));
   check(Currency::fromRaw(9999999999999949));  // 999,999,999,999.9949
+  check(Currency::fromRaw(INT64_MAX));
   EXPECT_TRUE(box->shown.empty());
 }
 

@@ -28,7 +28,10 @@ int main(int argc, char** argv) {
   try {
     brelmix::sqlite::createDatabase(brelmix::fromUtf8(files[0]), brelmix::fromUtf8(files[1]), replace);
   } catch (const brelmix::Error& e) {
-    std::cerr << "brelmix-createdb: error " << e.number() << ": " << brelmix::toUtf8(e.description()) << "\n";
+    std::cerr << "brelmix-createdb: error " << e.number() << ": " << brelmix::toUtf8(e.description());
+    if (e.number() == brelmix::errFileExists)
+      std::cerr << ": " << files[1] << " (kept; --replace replaces it)";
+    std::cerr << "\n";
     return 1;
   }
   return 0;
