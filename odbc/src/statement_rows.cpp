@@ -212,6 +212,10 @@ RecordsetRows readStatement(const Statement& s) {
   }
   if (columns.empty()) return rows;
 
+  // Drivers that read the whole result at once (psqlodbc) know its size: one allocation.
+  SQLLEN known = -1;
+  if (ok(SQLRowCount(s.handle(), &known)) && known > 0 && known <= 50000000)
+    rows.records.reserve(static_cast<size_t>(known));
   std::u16string text;
   std::string bytes;
   while (true) {
