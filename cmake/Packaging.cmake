@@ -5,6 +5,8 @@
 #   libbrelmix-dev     development  headers, libbrelmix.so, the CMake package, brelmix.pc
 #   libbrelmix-qt0     qt           the Qt 6 windows (brelmix::qt)
 #   libbrelmix-qt-dev  qt_dev       their headers and CMake targets
+#   libbrelmix-sqlite0, libbrelmix-sqlite-dev   the SQLite recordsets (brelmix::sqlite)
+#   libbrelmix-odbc0, libbrelmix-odbc-dev       the ODBC recordsets (brelmix::odbc)
 #   brelmix-tools      tools        the brelmix host and its man page
 #   python3-brelmix    python       the Python module
 #
@@ -118,6 +120,9 @@ endmacro()
 # The modules, one line each.
 brelmix_package_module(qt brelmix_qt "Qt 6 windows" DEV_DEPENDS qt6-base-dev)
 brelmix_package_module(sqlite brelmix_sqlite "SQLite recordsets" DEV_DEPENDS libsqlite3-dev)
+brelmix_package_module(odbc brelmix_odbc "ODBC recordsets" DEV_DEPENDS unixodbc-dev)
+# The drivers the connection texts map to are the user's choice, not a dependency.
+set(CPACK_DEBIAN_ODBC_PACKAGE_SUGGESTS "tdsodbc, odbc-mdbtools, odbc-postgresql")
 
 if(TARGET brelmix_cli)
   brelmix_linked_components(brelmix_cli tools_depends)

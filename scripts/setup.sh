@@ -8,6 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
+  unixodbc-dev odbc-postgresql postgresql libsqliteodbc tdsodbc odbc-mdbtools
   locales
   clang libclang-rt-14-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core

@@ -2,6 +2,7 @@
 // Where "ADODB.Recordset" gets its rows: the provider installed on the thread reads a
 // statement on the database a connection text names. The core library has none (opening
 // fails 3706, provider not found); brelmix::sqlite installs one for SQLite databases.
+#include <cstdint>
 #include <memory>
 
 #include "brelmix/SnapshotRecordset.hpp"
@@ -9,6 +10,12 @@
 #include "brelmix/export.hpp"
 
 namespace brelmix {
+
+// The failures every provider raises, with the numbers the data-access layer gives them
+// (E_FAIL, DB_E_ERRORSINCOMMAND and DB_E_PERMISSIONDENIED as signed 32-bit numbers).
+inline constexpr int32_t kProviderDatabaseFailure = -2147467259;   // the database cannot be opened or read
+inline constexpr int32_t kProviderStatementFailure = -2147217900;  // the statement is refused, missing, or not alone
+inline constexpr int32_t kProviderWriteRefused = -2147217911;      // the statement would change the database
 
 class BRELMIX_API RecordsetProvider {
  public:
@@ -22,6 +29,9 @@ namespace platform {
 BRELMIX_API RecordsetProvider& recordsetProvider();
 // Installs a provider for this thread; nullptr restores the default.
 BRELMIX_API void setRecordsetProvider(std::shared_ptr<RecordsetProvider> provider);
+// The provider installed on this thread (nullptr when none is), so that a provider can
+// take over some connection texts and hand the others to the one it replaces.
+BRELMIX_API std::shared_ptr<RecordsetProvider> installedRecordsetProvider();
 }  // namespace platform
 
 }  // namespace brelmix

@@ -24,6 +24,7 @@ namespace platform {
 
 RecordsetProvider& recordsetProvider() { return Seam::current(); }
 void setRecordsetProvider(std::shared_ptr<RecordsetProvider> provider) { Seam::install(std::move(provider)); }
+std::shared_ptr<RecordsetProvider> installedRecordsetProvider() { return Seam::installed(); }
 
 }  // namespace platform
 

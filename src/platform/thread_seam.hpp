@@ -15,6 +15,8 @@ class ThreadSeam {
   }
   // nullptr restores the default.
   static void install(std::shared_ptr<Interface> implementation) { slot() = std::move(implementation); }
+  // The implementation installed, nullptr when the default is in force.
+  static std::shared_ptr<Interface> installed() { return slot(); }
 
  private:
   static std::shared_ptr<Interface>& slot() {

@@ -28,4 +28,11 @@ if [ -f "$libdir/cmake/Brelmix/BrelmixSqliteTargets.cmake" ]; then
   got=$(LD_LIBRARY_PATH="$libdir" "$work/sqlite-build/sqlite-consumer" "$work")
   [ "$got" = "Llantas|1" ] || { echo "sqlite consumer printed '$got', expected 'Llantas|1'"; exit 1; }
 fi
+# The ODBC recordsets, when they were built and installed.
+if [ -f "$libdir/cmake/Brelmix/BrelmixOdbcTargets.cmake" ]; then
+  cmake -S "$source_dir/odbc-consumer" -B "$work/odbc-build" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+  cmake --build "$work/odbc-build" >/dev/null
+  got=$(LD_LIBRARY_PATH="$libdir" "$work/odbc-build/odbc-consumer")
+  [ "$got" = "Driver={FreeTDS};Server=SRV01;|-2147467259" ] || { echo "odbc consumer printed '$got'"; exit 1; }
+fi
 echo "installed package works through find_package and pkg-config"

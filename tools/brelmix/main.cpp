@@ -9,6 +9,9 @@
 #ifdef BRELMIX_WITH_SQLITE
 #include "brelmix/sqlite/Recordsets.hpp"
 #endif
+#ifdef BRELMIX_WITH_ODBC
+#include "brelmix/odbc/Recordsets.hpp"
+#endif
 #include "host.hpp"
 #include "listing.hpp"
 #include "options.hpp"
@@ -76,6 +79,9 @@ int main(int argc, char** argv) {
   }
 #ifdef BRELMIX_WITH_SQLITE
   brelmix::sqlite::install();  // Set rs = CreateObject("ADODB.Recordset"): rs.Open opens SQLite databases
+#endif
+#ifdef BRELMIX_WITH_ODBC
+  brelmix::odbc::install();  // ... and ODBC data sources; other texts still go to SQLite
 #endif
   Session session(std::cout);
   if (windows) session.afterEachStatement([&windows] { windows->settle(); });

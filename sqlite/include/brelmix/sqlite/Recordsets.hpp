@@ -28,16 +28,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "brelmix/RecordsetProvider.hpp"
 #include "brelmix/SnapshotRecordset.hpp"
 #include "brelmix/String.hpp"
 
 namespace brelmix::sqlite {
 
-// The numbers the data-access layer gives these failures (E_FAIL, DB_E_ERRORSINCOMMAND and
-// DB_E_PERMISSIONDENIED as signed 32-bit numbers).
-inline constexpr int32_t kDatabaseFailure = -2147467259;
-inline constexpr int32_t kStatementFailure = -2147217900;
-inline constexpr int32_t kWriteRefused = -2147217911;
+// The numbers the data-access layer gives these failures (RecordsetProvider.hpp).
+inline constexpr int32_t kDatabaseFailure = kProviderDatabaseFailure;
+inline constexpr int32_t kStatementFailure = kProviderStatementFailure;
+inline constexpr int32_t kWriteRefused = kProviderWriteRefused;
 
 // The database path a connection text names, as written there (not yet mapped).
 String databasePath(StringView connection);
