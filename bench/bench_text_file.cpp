@@ -141,6 +141,8 @@ void MemchrScan(benchmark::State& state, const SampleFile* file) {
 // The console report, keeping each run's throughput, scan and library apart.
 class Collector : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal.
+  Collector() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred || run.cpu_accumulated_time <= 0) continue;
