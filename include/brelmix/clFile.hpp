@@ -5,6 +5,7 @@
 // at runs of blanks, and the reading position gives a percentage for progress displays.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "brelmix/Object.hpp"
 #include "brelmix/String.hpp"
@@ -70,12 +71,20 @@ class BRELMIX_API clFile : public Object {
   // The file under FilNumero (the one this object opened, without a table look-up while
   // it is still open).
   files::SequentialFile& current(std::shared_ptr<files::SequentialFile>& hold) const;
+  // FilDato as text; a line read is converted from its bytes the first time it is needed.
+  const String& dato() const;
+  // FilDato replaced by text: the fields of the last split keep theirs.
+  String& datoParaCambiar();
 
   String nombre_;
   int32_t modo_ = 0;
   int16_t numero_ = 0;
   bool abierto_ = false;
-  String dato_;
+  // FilDato: the line last read stays in its Windows-1252 bytes (datoBytes_) until its
+  // text is asked for; splitting it at a separator needs no text.
+  mutable String dato_;
+  std::string datoBytes_;
+  mutable bool datoEnBytes_ = false;
   int32_t tamano_ = 0;
   int32_t posicion_ = 0;
   std::unique_ptr<files::FieldList> campos_;

@@ -11,6 +11,7 @@
 #include "files/file_numbers.hpp"
 #include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
+#include "runtime/cp1252.hpp"
 #include "runtime/number_format.hpp"
 #include "runtime/rounding.hpp"
 #include "runtime/text_rules.hpp"
@@ -52,11 +53,23 @@ int32_t clFile::FilModo() const { return modo_; }
 void clFile::FilModo(int32_t valor) { modo_ = valor; }
 int16_t clFile::FilNumero() const { return numero_; }
 void clFile::FilNumero(int16_t valor) { numero_ = valor; }
-String clFile::FilDato() const { return dato_; }
-void clFile::FilDato(const String& valor) {
-  campos_->Release(dato_);
-  dato_ = valor;
+const String& clFile::dato() const {
+  if (datoEnBytes_) {
+    campos_->Release(dato_);
+    rt::AssignFromCp1252(dato_, datoBytes_);
+    datoEnBytes_ = false;
+  }
+  return dato_;
 }
+
+String& clFile::datoParaCambiar() {
+  campos_->Release(dato_);
+  datoEnBytes_ = false;
+  return dato_;
+}
+
+String clFile::FilDato() const { return dato(); }
+void clFile::FilDato(const String& valor) { datoParaCambiar() = valor; }
 int32_t clFile::FilTamano() const { return tamano_; }
 void clFile::FilTamano(int32_t valor) { tamano_ = valor; }
 int32_t clFile::FilPosicion() const { return posicion_; }
@@ -87,7 +100,7 @@ int32_t clFile::FilPorcent() const {
 String clFile::FilArrCampos(int16_t indice) const {
   try {
     if (indice < 0) raise(errSubscript);
-    return static_cast<size_t>(indice) < campos_->size() ? String((*campos_)[static_cast<size_t>(indice)]) : String();
+    return static_cast<size_t>(indice) < campos_->size() ? campos_->text(static_cast<size_t>(indice)) : String();
   } catch (...) {
     detail::reportCurrent(u"Item Array:" + rt::IntegerToText(indice), detail::kBoxReport);
     return String();
@@ -137,27 +150,29 @@ void clFile::LeerLinea() {
     files::SequentialFile* f = abierto_ ? &current(hold) : nullptr;
     // The line read replaces FilDato in place (its buffer reused); at the end of the file,
     // or with no file open, FilDato becomes "".
-    campos_->Release(dato_);
-    if (f && !f->AtEnd()) f->ReadLine(dato_);
-    else dato_.clear();
+    if (f && !f->AtEnd()) {
+      campos_->Release(datoBytes_);
+      datoEnBytes_ = false;
+      f->ReadLine(datoBytes_);
+      datoEnBytes_ = true;
+    } else {
+      datoParaCambiar().clear();
+    }
   } catch (...) {
-    dato_.clear();
+    datoParaCambiar().clear();
     detail::reportCurrent(u"Leer en archivo:" + nombre_ + u" >" + dato_, detail::kBoxReport);
   }
 }
 
 void clFile::EscribirLinea(const String& texto, bool cerrar) {
   try {
-    if (texto != u"??") {
-      campos_->Release(dato_);
-      dato_ = texto;
-    }
+    if (texto != u"??") datoParaCambiar() = texto;
     if (!abierto_) return;
     std::shared_ptr<files::SequentialFile> hold;
-    current(hold).WriteLine(dato_);
+    current(hold).WriteLine(dato());
     if (cerrar) CierraArchivo();
   } catch (...) {
-    detail::reportCurrent(u"Escribir en archivo:" + nombre_ + u" >" + dato_, detail::kBoxReport);
+    detail::reportCurrent(u"Escribir en archivo:" + nombre_ + u" >" + dato(), detail::kBoxReport);
   }
 }
 
@@ -185,17 +200,19 @@ void clFile::PosActual() {
 
 void clFile::SeparaCampos(int32_t separador) {
   try {
-    files::SplitAtSeparator(dato_, separador, *campos_);
+    if (datoEnBytes_) files::SplitAtSeparator(datoBytes_, separador, *campos_);
+    else files::SplitAtSeparator(dato_, separador, *campos_);
   } catch (...) {
-    detail::reportCurrent(u"Separa campos:" + dato_, detail::kBoxReport);
+    detail::reportCurrent(u"Separa campos:" + dato(), detail::kBoxReport);
   }
 }
 
 void clFile::SeparaEspacios(int16_t ancho) {
   try {
+    dato();  // the split trims FilDato's text in place
     files::SplitAtBlanks(dato_, ancho, *campos_);
   } catch (...) {
-    detail::reportCurrent(u"Separa Doble Esp:" + dato_, detail::kBoxReport);
+    detail::reportCurrent(u"Separa Doble Esp:" + dato(), detail::kBoxReport);
   }
 }
 

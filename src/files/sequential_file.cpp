@@ -56,7 +56,8 @@ bool SequentialFile::Fill() {
   return true;
 }
 
-void SequentialFile::ReadLine(String& line) {
+template <class Take>
+void SequentialFile::NextLine(Take take) {
   if (!stream_) raise(errBadFileName);
   if (mode_ != SequentialMode::Input) raise(errBadFileMode);
   size_t searched = begin_;
@@ -65,7 +66,7 @@ void SequentialFile::ReadLine(String& line) {
     const void* cr = std::memchr(data + searched, '\r', end_ - searched);
     if (cr) {
       const size_t at = static_cast<size_t>(static_cast<const char*>(cr) - data);
-      rt::AssignFromCp1252(line, std::string_view(data + begin_, at - begin_));
+      take(std::string_view(data + begin_, at - begin_));
       begin_ = at + 1;
       // CR LF is one line end; the LF may still be in the file.
       if (begin_ == end_) Fill();
@@ -76,7 +77,7 @@ void SequentialFile::ReadLine(String& line) {
     const size_t held = end_ - begin_;
     if (!Fill()) {
       if (held == 0) raise(errPastEndOfFile);
-      rt::AssignFromCp1252(line, std::string_view(buffer_.data() + begin_, held));
+      take(std::string_view(buffer_.data() + begin_, held));
       begin_ = end_;
       return;
     }
@@ -84,7 +85,18 @@ void SequentialFile::ReadLine(String& line) {
   }
 }
 
-bool SequentialFile::AtEnd() {
+void SequentialFile::ReadLine(String& line) {
+  NextLine([&](std::string_view bytes) { rt::AssignFromCp1252(line, bytes); });
+}
+
+void SequentialFile::ReadLine(std::string& bytes) {
+  NextLine([&](std::string_view read) {
+    bytes.resize(read.size());
+    if (!read.empty()) std::memcpy(bytes.data(), read.data(), read.size());
+  });
+}
+
+bool SequentialFile::AtEndAfterAll() {
   if (!stream_) raise(errBadFileName);
   if (mode_ != SequentialMode::Input) raise(errBadFileMode);
   return begin_ == end_ && !Fill();

@@ -29,8 +29,14 @@ class SequentialFile {
   // The next line into `line` (its buffer reused). At the end of the file, failure 62;
   // on a file opened for writing, 54.
   void ReadLine(String& line);
+  // The same line as its bytes, unconverted (one byte per character, at the same places).
+  void ReadLine(std::string& bytes);
   // Whether no byte is left to read; 54 on a file opened for writing.
-  bool AtEnd();
+  bool AtEnd() {
+    // Bytes still held answer at once: a file read line by line asks before every line.
+    if (begin_ != end_ && stream_) return false;
+    return AtEndAfterAll();
+  }
   // Writes the line and CR LF; 54 on a file opened for reading. The bytes wait in a
   // buffer and go to the file when it fills, at Flush and at Close.
   void WriteLine(StringView line);
@@ -50,6 +56,11 @@ class SequentialFile {
  private:
   // Reads more bytes behind those not consumed yet; false at the end of the file.
   bool Fill();
+  // AtEnd when no byte read is left unconsumed (or the file is closed or written).
+  bool AtEndAfterAll();
+  // Finds the next line and hands its bytes to `take` before they may move in the buffer.
+  template <class Take>
+  void NextLine(Take take);
 
   SequentialMode mode_;
   std::unique_ptr<FileStream> stream_;
