@@ -91,13 +91,9 @@ Value dictionaryValue(py::handle value) {
   return Value(std::shared_ptr<Object>(std::move(d)));
 }
 
+// Always a datetime, midnight for a day alone: one Python type for the library's Date.
 py::object pythonDate(Date d) {
   const CivilDate c = d.civil();
-  if (d.timeFraction() == 0.0) {
-    PyObject* o = PyDate_FromDate(c.year, c.month, c.day);
-    if (!o) throw py::error_already_set();
-    return py::reinterpret_steal<py::object>(o);
-  }
   const TimeOfDay t = d.time();
   PyObject* o = PyDateTime_FromDateAndTime(c.year, c.month, c.day, t.hour, t.minute, t.second, 0);
   if (!o) throw py::error_already_set();
@@ -130,6 +126,15 @@ void defineValues(py::module_& m) {
 
 py::object nothing() { return known().nothing; }
 
+bool isScalarMarker(PyObject* o) { return Py_TYPE(o) == known().emptyType; }
+
+bool isDateOrTime(PyObject* o) { return PyDate_Check(o) || PyTime_Check(o); }
+
+bool isDecimal(PyObject* o) {
+  return Py_TYPE(o) == reinterpret_cast<PyTypeObject*>(known().decimal.ptr()) ||
+         PyObject_IsInstance(o, known().decimal.ptr()) == 1;
+}
+
 Value toValue(py::handle value) {
   PyObject* o = value.ptr();
   const Known& k = known();
@@ -141,7 +146,7 @@ Value toValue(py::handle value) {
   if (Py_TYPE(o) == k.emptyType) return Value();
   if (Py_TYPE(o) == k.nothingType) return Value(std::shared_ptr<Object>());
   if (const std::shared_ptr<Object>* held = heldObject(value)) return Value(*held);
-  if (PyObject_IsInstance(o, k.decimal.ptr()) == 1) return currencyValue(value);
+  if (isDecimal(o)) return currencyValue(value);
   if (PyDate_Check(o) || PyTime_Check(o)) return dateValue(value);
   if (PyDict_Check(o)) return dictionaryValue(value);
   return Value(std::shared_ptr<Object>(std::make_shared<HostObject>(py::reinterpret_borrow<py::object>(value))));
