@@ -1,6 +1,7 @@
 #include "calls.hpp"
 
 #include <algorithm>
+#include <new>
 #include <array>
 #include <string>
 #include <utility>
@@ -22,18 +23,28 @@ std::string nameText(StringView name) { return py::str(toPython(name)).cast<std:
 // Up to this many arguments are held on the stack: a call allocates nothing for them.
 constexpr size_t kInlineArguments = 8;
 
+// The arguments of one call: only as many Values as the call passes are made.
 class Arguments {
  public:
   explicit Arguments(size_t n) : size_(n) {
     if (n > kInlineArguments) heap_.resize(n);
+    else
+      for (size_t i = 0; i < n; ++i) new (storage_ + i * sizeof(Value)) Value();
   }
-  Value& operator[](size_t i) { return size_ > kInlineArguments ? heap_[i] : inline_[i]; }
-  std::span<Value> span() { return size_ > kInlineArguments ? std::span<Value>(heap_) : std::span(inline_.data(), size_); }
-  size_t size() const { return size_; }
+  ~Arguments() {
+    if (size_ <= kInlineArguments)
+      for (size_t i = 0; i < size_; ++i) (*this)[i].~Value();
+  }
+  Arguments(const Arguments&) = delete;
+  Arguments& operator=(const Arguments&) = delete;
+  Value& operator[](size_t i) {
+    return size_ > kInlineArguments ? heap_[i] : *std::launder(reinterpret_cast<Value*>(storage_ + i * sizeof(Value)));
+  }
+  std::span<Value> span() { return size_ > kInlineArguments ? std::span<Value>(heap_) : std::span(&(*this)[0], size_); }
 
  private:
   size_t size_;
-  std::array<Value, kInlineArguments> inline_;
+  alignas(Value) unsigned char storage_[kInlineArguments * sizeof(Value)];
   std::vector<Value> heap_;
 };
 
