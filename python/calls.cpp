@@ -1,11 +1,14 @@
 #include "calls.hpp"
 
 #include <algorithm>
+#include <new>
+#include <array>
 #include <string>
 #include <utility>
 
 #include "brelmix/Error.hpp"
 #include "errors.hpp"
+#include "objects.hpp"
 #include "text.hpp"
 #include "values.hpp"
 
@@ -17,63 +20,127 @@ char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_
 
 std::string nameText(StringView name) { return py::str(toPython(name)).cast<std::string>(); }
 
+// Up to this many arguments are held on the stack: a call allocates nothing for them.
+constexpr size_t kInlineArguments = 8;
+
+// The arguments of one call: only as many Values as the call passes are made.
+class Arguments {
+ public:
+  explicit Arguments(size_t n) : size_(n) {
+    if (n > kInlineArguments) heap_.resize(n);
+    else
+      for (size_t i = 0; i < n; ++i) new (storage_ + i * sizeof(Value)) Value();
+  }
+  ~Arguments() {
+    if (size_ <= kInlineArguments)
+      for (size_t i = 0; i < size_; ++i) (*this)[i].~Value();
+  }
+  Arguments(const Arguments&) = delete;
+  Arguments& operator=(const Arguments&) = delete;
+  Value& operator[](size_t i) {
+    return size_ > kInlineArguments ? heap_[i] : *std::launder(reinterpret_cast<Value*>(storage_ + i * sizeof(Value)));
+  }
+  std::span<Value> span() { return size_ > kInlineArguments ? std::span<Value>(heap_) : std::span(&(*this)[0], size_); }
+
+ private:
+  size_t size_;
+  alignas(Value) unsigned char storage_[kInlineArguments * sizeof(Value)];
+  std::vector<Value> heap_;
+};
+
+[[noreturn]] void callMistake(const Member& member, const std::string& text) {
+  throw py::type_error(member.pythonName + "() " + text);
+}
+
+std::string parameterList(const Form& form) {
+  std::string out;
+  for (const Parameter& p : form.params) out += (out.empty() ? "" : ", ") + nameText(p.name);
+  return out;
+}
+
+// Python values that a classic conversion may take as a text, a number, a date or a
+// Boolean: anything else (a list, bytes, a Python object) is a mistake of the call.
+bool scalarLike(PyObject* o) {
+  return o == Py_None || PyBool_Check(o) || PyLong_Check(o) || PyFloat_Check(o) || PyUnicode_Check(o) ||
+         isDateOrTime(o) || isScalarMarker(o) || heldObject(o) || isDecimal(o);
+}
+
+const char* expected(ParamType kind) {
+  switch (kind) {
+    case ParamType::String: return "str";
+    case ParamType::Integer:
+    case ParamType::Long: return "int";
+    case ParamType::Double: return "float";
+    case ParamType::Currency: return "decimal.Decimal";
+    case ParamType::Date: return "datetime.datetime";
+    case ParamType::Boolean: return "bool";
+    default: return "a value";
+  }
+}
+
+// The library's failure raised as brelmix.Error, with a note naming the parameter.
+[[noreturn]] void raiseForParameter(const Member& member, const Parameter& p) {
+  py::detail::apply_exception_translators(py::detail::get_internals().registered_exception_translators);
+  py::error_already_set e;
+  try {
+    e.value().attr("add_note")("argument '" + nameText(p.name) + "' of " + member.pythonName + "()");
+  } catch (const py::error_already_set&) {  // an exception without notes: raised as it is
+  }
+  throw e;
+}
+
+// The argument as the parameter takes it. Scalars are converted here, by the classic
+// conversions the member would apply, so that a value that does not convert is reported
+// with its parameter.
+Value argument(const Member& member, const Parameter& p, PyObject* o) {
+  const bool scalar = p.kind != ParamType::Variant && p.kind != ParamType::Object;
+  if (scalar && !scalarLike(o))
+    callMistake(member, "argument '" + nameText(p.name) + "' must be " + expected(p.kind) + ", not " +
+                            Py_TYPE(o)->tp_name);
+  Value v = toValue(o);
+  if (!scalar) return v;
+  try {
+    return intoLibrary([&]() -> Value {
+      switch (p.kind) {
+        case ParamType::String:
+          if (v.kind() != ValueKind::String) return Value(CStr(v));
+          break;
+        case ParamType::Integer:
+          if (v.kind() != ValueKind::Integer) return Value(CInt(v));
+          break;
+        case ParamType::Long:
+          if (v.kind() != ValueKind::Long) return Value(CLng(v));
+          break;
+        case ParamType::Double:
+          if (v.kind() != ValueKind::Double) return Value(CDbl(v));
+          break;
+        case ParamType::Currency:
+          if (v.kind() != ValueKind::Currency) return Value(CCur(v));
+          break;
+        case ParamType::Date:
+          if (v.kind() != ValueKind::Date) return Value(CDate(v));
+          break;
+        default: break;  // a Boolean argument follows the member's own rule for words
+      }
+      return std::move(v);
+    });
+  } catch (const Error&) {
+    raiseForParameter(member, p);
+  }
+}
+
 size_t parameterIndex(const Form& form, StringView name) {
   for (size_t i = 0; i < form.params.size(); ++i)
     if (sameName(form.params[i].name, name)) return i;
   return form.params.size();
 }
 
-// Keyword arguments go to their parameters; an optional parameter left out before the last
-// one given stands for its default, a required one is failure 449 (argument not optional).
-void placeKeywords(const Member& member, const Form& form, const py::kwargs& kwargs, std::vector<Value>& values) {
-  std::vector<bool> given(values.size(), true);
-  for (auto [key, item] : kwargs) {
-    const String name = fromPython(key);
-    const size_t i = parameterIndex(form, name);
-    if (i == form.params.size())
-      throw py::type_error(nameText(member.name) + "() got an unexpected keyword argument '" + nameText(name) + "'");
-    if (i < given.size() && given[i])
-      throw py::type_error(nameText(member.name) + "() got multiple values for argument '" + nameText(name) + "'");
-    if (i >= values.size()) {
-      values.resize(i + 1);
-      given.resize(i + 1, false);
-    }
-    values[i] = toValue(item);
-    given[i] = true;
-  }
-  for (size_t i = 0; i < values.size(); ++i)
-    if (!given[i]) {
-      if (!form.params[i].optional) raise(errArgumentNotOptional);
-      values[i] = form.params[i].defaultValue;
-    }
-}
-
-std::vector<Value> arguments(const Member& member, const Form& form, const py::args& args,
-                             const py::kwargs& kwargs) {
-  std::vector<Value> values;
-  values.reserve(std::max(args.size(), form.params.size()));
-  for (py::handle a : args) values.push_back(toValue(a));
-  if (kwargs && !kwargs.empty()) placeKeywords(member, form, kwargs, values);
-  // Omitted optional by-reference parameters are passed their defaults, so that what the
-  // member leaves in them can be returned like the others.
-  size_t last = 0;
-  for (size_t i = 0; i < form.params.size(); ++i)
-    if (form.params[i].byRef) last = i + 1;
-  while (values.size() < last && form.params[values.size()].optional)
-    values.push_back(form.params[values.size()].defaultValue);
-  return values;
-}
-
-py::object results(const Form& form, const Value& result, const std::vector<Value>& values) {
+py::object results(const Form& form, const Value& result, std::span<Value> values) {
+  if (form.lastByRef == 0) return form.returnsValue ? fromValue(result) : py::none();
   py::list out;
   if (form.returnsValue) out.append(fromValue(result));
-  bool byRef = false;
   for (size_t i = 0; i < form.params.size() && i < values.size(); ++i)
-    if (form.params[i].byRef) {
-      out.append(fromValue(values[i]));
-      byRef = true;
-    }
-  if (!byRef) return form.returnsValue ? py::object(out[0]) : py::none();
+    if (form.params[i].byRef) out.append(fromValue(values[i]));
   if (out.size() == 1) return out[0];
   return py::tuple(out);
 }
@@ -101,23 +168,96 @@ bool Member::indexed() const {
 bool Member::assignable() const { return find(CallKind::PropertyLet) || find(CallKind::PropertySet); }
 
 Member memberOf(const automation::MemberDescription& description) {
-  Member m{description.name, {}};
-  for (const automation::MemberForm& f : description.forms)
-    m.forms.push_back({f.kind, f.returnsValue, f.signature, parseParameters(f.signature)});
+  Member m{description.name, nameText(description.name), {}};
+  for (const automation::MemberForm& f : description.forms) {
+    Form form{f.kind, f.returnsValue, f.signature, parseParameters(f.signature), {}};
+    if (const size_t as = f.signature.rfind(u") As "); f.returnsValue && as != String::npos)
+      form.resultType = f.signature.substr(as + 5);
+    form.required = form.params.size();
+    for (size_t i = form.params.size(); i-- > 0;) {
+      if (form.params[i].optional) form.required = i;
+      if (form.params[i].byRef && form.lastByRef == 0) form.lastByRef = i + 1;
+    }
+    m.forms.push_back(std::move(form));
+  }
   return m;
+}
+
+py::object call(Object& object, const Member& member, const Form& form, PyObject* const* args, size_t nargs,
+                PyObject* kwnames) {
+  const size_t nparams = form.params.size();
+  if (nargs > nparams)
+    callMistake(member, "takes " + std::to_string(nparams) + " argument" + (nparams == 1 ? "" : "s") + " (" +
+                            parameterList(form) + ") but " + std::to_string(nargs) + " were given");
+  const size_t nkw = kwnames ? static_cast<size_t>(PyTuple_GET_SIZE(kwnames)) : 0;
+  // How many arguments reach the member: those given, and the omitted optional ones up to
+  // the last by-reference parameter, so what the member leaves in them is returned.
+  size_t count = std::max(nargs, form.lastByRef);
+  std::array<size_t, kInlineArguments> placesInline{};
+  std::vector<size_t> placesHeap;
+  size_t* places = placesInline.data();
+  if (nkw > kInlineArguments) {
+    placesHeap.resize(nkw);
+    places = placesHeap.data();
+  }
+  for (size_t k = 0; k < nkw; ++k) {
+    PyObject* key = PyTuple_GET_ITEM(kwnames, k);
+    const size_t i = parameterIndex(form, fromPython(key));
+    if (i == nparams)
+      callMistake(member, "got an unexpected keyword argument '" + py::str(key).cast<std::string>() + "'");
+    if (i < nargs || std::find(places, places + k, i) != places + k)
+      callMistake(member, "got multiple values for argument '" + nameText(form.params[i].name) + "'");
+    places[k] = i;
+    count = std::max(count, i + 1);
+  }
+  Arguments values(count);
+  std::array<char, kInlineArguments> givenInline{};
+  std::vector<char> givenHeap(count > kInlineArguments ? count : 0);
+  auto given = [&](size_t i) -> char& { return count > kInlineArguments ? givenHeap[i] : givenInline[i]; };
+  for (size_t i = 0; i < nargs; ++i) {
+    values[i] = argument(member, form.params[i], args[i]);
+    given(i) = true;
+  }
+  for (size_t k = 0; k < nkw; ++k) {
+    values[places[k]] = argument(member, form.params[places[k]], args[nargs + k]);
+    given(places[k]) = true;
+  }
+  for (size_t i = 0; i < count; ++i)
+    if (!given(i)) {
+      if (!form.params[i].optional)
+        callMistake(member, "missing required argument '" + nameText(form.params[i].name) + "'");
+      values[i] = form.params[i].defaultValue;
+    }
+  if (count < form.required)
+    callMistake(member, "missing required argument '" + nameText(form.params[count].name) + "'");
+  std::span<Value> passed = values.span();
+  Value result = intoLibrary([&] { return object.Invoke(member.name, form.kind, passed); });
+  return results(form, result, passed);
 }
 
 py::object call(Object& object, const Member& member, const Form& form, const py::args& args,
                 const py::kwargs& kwargs) {
-  std::vector<Value> values = arguments(member, form, args, kwargs);
-  Value result = intoLibrary([&] { return object.Invoke(member.name, form.kind, values); });
-  return results(form, result, values);
+  std::vector<PyObject*> all;
+  for (py::handle a : args) all.push_back(a.ptr());
+  py::tuple names(kwargs ? kwargs.size() : 0);
+  size_t k = 0;
+  if (kwargs)
+    for (auto [key, item] : kwargs) {
+      names[k++] = key;
+      all.push_back(item.ptr());
+    }
+  return call(object, member, form, all.data(), args.size(), k ? names.ptr() : nullptr);
 }
 
 void assign(Object& object, const Member& member, const py::args& index, py::handle value) {
+  const Form* form = member.find(CallKind::PropertyLet);
+  if (!form) form = member.find(CallKind::PropertySet);
   std::vector<Value> values;
-  for (py::handle a : index) values.push_back(toValue(a));
-  values.push_back(toValue(value));
+  for (size_t i = 0; i < index.size(); ++i)
+    values.push_back(form && i < form->params.size() ? argument(member, form->params[i], index[i].ptr())
+                                                      : toValue(index[i]));
+  if (form && !form->params.empty()) values.push_back(argument(member, form->params.back(), value.ptr()));
+  else values.push_back(toValue(value));
   const bool isObject = values.back().isObject();
   CallKind kind = CallKind::PropertyLet;
   if (member.find(CallKind::PropertySet) && (isObject || !member.find(CallKind::PropertyLet)))

@@ -8,8 +8,11 @@
 
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
+#include "annotations.hpp"
 #include "calls.hpp"
+#include "descriptors.hpp"
 #include "errors.hpp"
+#include "recordset_rows.hpp"
 #include "host_object.hpp"
 #include "text.hpp"
 #include "values.hpp"
@@ -51,6 +54,28 @@ struct IndexedProperty {
   std::shared_ptr<Object> object;
   const Member* member;
 };
+
+// brelmix.Object's instances: the object held, empty until a class's __init__ (or wrap)
+// gives it one.
+struct Instance {
+  PyObject_HEAD
+  std::shared_ptr<Object> object;
+};
+
+PyObject* newInstance(PyTypeObject* type, PyObject*, PyObject*) {
+  PyObject* self = type->tp_alloc(type, 0);
+  if (self) new (&reinterpret_cast<Instance*>(self)->object) std::shared_ptr<Object>();
+  return self;
+}
+
+void deleteInstance(PyObject* self) {
+  PyTypeObject* type = Py_TYPE(self);
+  reinterpret_cast<Instance*>(self)->object.~shared_ptr();
+  type->tp_free(self);
+  Py_DECREF(type);  // instances of a heap type hold a reference to it
+}
+
+PyTypeObject* baseType() { return reinterpret_cast<PyTypeObject*>(registry().base.ptr()); }
 
 Object& target(py::handle self) {
   const std::shared_ptr<Object>* held = heldObject(self);
@@ -94,34 +119,7 @@ String classDoc(const ClassEntry& c) {
 }
 
 py::object memberAttribute(const py::object& cls, const Member& m) {
-  const py::str doc = toPython(memberDoc(m));
-  const py::object property = py::module_::import("builtins").attr("property");
-  if (const Form* method = m.find(CallKind::Method)) {
-    return py::cpp_function(
-        [member = &m, method](py::handle self, const py::args& args, const py::kwargs& kwargs) {
-          return call(target(self), *member, *method, args, kwargs);
-        },
-        py::name(py::str(toPython(m.name)).cast<std::string>().c_str()), py::is_method(cls),
-        py::doc(doc.cast<std::string>().c_str()));
-  }
-  if (m.indexed()) {
-    py::cpp_function get([member = &m](py::handle self) {
-      target(self);
-      return IndexedProperty{*heldObject(self), member};
-    });
-    return property(get, py::none(), py::none(), doc);
-  }
-  py::object get = py::none();
-  if (const Form* read = m.find(CallKind::PropertyGet))
-    get = py::cpp_function([member = &m, read](py::handle self) {
-      return call(target(self), *member, *read, py::args(), py::kwargs());
-    });
-  py::object set = py::none();
-  if (m.assignable())
-    set = py::cpp_function([member = &m](py::handle self, py::handle value) {
-      assign(target(self), *member, py::args(), value);
-    });
-  return property(get, set, py::none(), doc);
+  return memberDescriptor(cls, m, toPython(memberDoc(m)));
 }
 
 py::object makeClass(ClassEntry& c) {
@@ -131,16 +129,16 @@ py::object makeClass(ClassEntry& c) {
   namespace_["__module__"] = "brelmix";
   namespace_["__doc__"] = toPython(classDoc(c));
   namespace_["__slots__"] = py::tuple();  // members only: no attributes of Python's own
-  py::object cls = meta(toPython(c.name), py::make_tuple(r.base), namespace_);
+  py::tuple bases = c.progId == u"ADODB.Recordset" ? py::make_tuple(recordsetMixin(), r.base) : py::make_tuple(r.base);
+  py::object cls = meta(toPython(c.name), bases, namespace_);
   const ClassEntry* entry = &c;
   cls.attr("__init__") = py::cpp_function(
       [entry](py::handle self) {
-        registry().base.attr("__init__")(self);
         if (!entry->creatable)
           throw py::type_error(py::str(toPython(entry->name)).cast<std::string>() + " objects are not created by name");
-        self.cast<Handle&>().object = intoLibrary([&] { return CreateObject(entry->progId); });
+        reinterpret_cast<Instance*>(self.ptr())->object = intoLibrary([&] { return CreateObject(entry->progId); });
       },
-      py::name("__init__"), py::is_method(cls),
+      py::name("create"), py::is_method(cls),  // not "__init__": pybind11 would take it for its own constructor
       py::doc(py::str(toPython(u"Creates a new " + c.name + u", as CreateObject(\"" + c.progId + u"\") does."))
                   .cast<std::string>()
                   .c_str()));
@@ -160,13 +158,7 @@ void setMember(py::handle self, const py::str& name, py::handle value) {
   const ClassEntry* c = entryOf(self);
   const Member* m = c ? c->find(fromPython(name)) : nullptr;
   if (!m) throw py::attribute_error("'" + typeName(self) + "' object has no attribute '" + name.cast<std::string>() + "'");
-  const Form* let = m->find(CallKind::PropertyLet);
-  if (!let) let = m->find(CallKind::PropertySet);
-  if (!let) throw py::attribute_error(name.cast<std::string>() + " of '" + typeName(self) + "' cannot be assigned");
-  if (let->params.size() > 1)
-    throw py::attribute_error(name.cast<std::string>() + " takes an index: assign obj." + name.cast<std::string>() +
-                              "[index] = value");
-  assign(target(self), *m, py::args(), value);
+  assignMember(self, *m, value);
 }
 
 void defineCalls(py::module_& m) {
@@ -202,21 +194,33 @@ Reaches a member of any object by name: calltype vbMethod, vbGet, vbLet or vbSet
 
 void defineObjects(py::module_& m) {
   Registry& r = registry();
-  py::class_<Handle> base(m, "Object", R"(An object of the library.
+  static PyType_Slot slots[] = {{Py_tp_new, reinterpret_cast<void*>(newInstance)},
+                                 {Py_tp_dealloc, reinterpret_cast<void*>(deleteInstance)},
+                                 {Py_tp_doc, const_cast<char*>(R"(An object of the library.
 
 Each class the library registers is a subclass (brelmix.clFunc, brelmix.Dictionary, ...);
 an object of this class itself is one the library did not describe, reached with
-brelmix.CallByName.)");
-  base.def(py::init<>())
-      .def("__getattr__", &getMember)
-      .def("__setattr__", &setMember)
-      .def("__eq__", [](py::handle self, py::handle other) -> py::object {
+brelmix.CallByName.)")},
+                                 {0, nullptr}};
+  static PyType_Spec spec = {"brelmix.Object", sizeof(Instance), 0, Py_TPFLAGS_DEFAULT | Py_TPFLAGS_BASETYPE, slots};
+  py::object base = py::reinterpret_steal<py::object>(PyType_FromSpec(&spec));
+  if (!base) throw py::error_already_set();
+  base.attr("__module__") = "brelmix";
+  m.attr("Object") = base;
+  r.base = base;
+  base.attr("__getattr__") = py::cpp_function(&getMember, py::name("__getattr__"), py::is_method(base));
+  base.attr("__setattr__") = py::cpp_function(&setMember, py::name("__setattr__"), py::is_method(base));
+  base.attr("__eq__") = py::cpp_function(
+      [](py::handle self, py::handle other) -> py::object {
         const std::shared_ptr<Object>* b = heldObject(other);
         if (!b) return py::reinterpret_borrow<py::object>(Py_NotImplemented);
         return py::bool_(heldObject(self)->get() == b->get());
-      })
-      .def("__hash__", [](py::handle self) { return std::hash<Object*>()(heldObject(self)->get()); });
-  r.base = base;
+      },
+      py::name("__eq__"), py::is_method(base));
+  base.attr("__hash__") = py::cpp_function(
+      [](py::handle self) { return std::hash<Object*>()(heldObject(self)->get()); }, py::name("__hash__"),
+      py::is_method(base));
+  defineDescriptors(m);
 
   py::class_<IndexedProperty>(m, "IndexedProperty", "A property read and assigned with index arguments.")
       .def("__call__", [](const IndexedProperty& p, const py::args& args, const py::kwargs& kwargs) {
@@ -242,12 +246,27 @@ brelmix.CallByName.)");
     m.attr(toPython(c.name)) = c.type;
   }
   defineCalls(m);
+  defineAnnotations(m);
 }
 
 const std::shared_ptr<Object>* heldObject(py::handle value) {
   const Registry& r = registry();
-  if (!r.base || !py::isinstance(value, r.base)) return nullptr;
-  return &value.cast<Handle&>().object;
+  if (!r.base || !PyObject_TypeCheck(value.ptr(), baseType())) return nullptr;
+  return &reinterpret_cast<Instance*>(value.ptr())->object;
+}
+
+py::object indexedProperty(const std::shared_ptr<Object>& object, const Member& member) {
+  return py::cast(IndexedProperty{object, &member});
+}
+
+void assignMember(py::handle self, const Member& m, py::handle value) {
+  const std::string name = m.pythonName;
+  const Form* let = m.find(CallKind::PropertyLet);
+  if (!let) let = m.find(CallKind::PropertySet);
+  if (!let) throw py::attribute_error(name + " of '" + typeName(self) + "' cannot be assigned");
+  if (let->params.size() > 1)
+    throw py::attribute_error(name + " takes an index: assign obj." + name + "[index] = value");
+  assign(target(self), m, py::args(), value);
 }
 
 py::object wrap(std::shared_ptr<Object> object) {
@@ -258,9 +277,10 @@ py::object wrap(std::shared_ptr<Object> object) {
   const String name = object->TypeName();
   for (const ClassEntry& c : r.classes)
     if (sameName(c.name, name)) cls = c.type;
-  py::object instance = cls.attr("__new__")(cls);
-  r.base.attr("__init__")(instance);
-  instance.cast<Handle&>().object = std::move(object);
+  PyTypeObject* type = reinterpret_cast<PyTypeObject*>(cls.ptr());
+  py::object instance = py::reinterpret_steal<py::object>(newInstance(type, nullptr, nullptr));
+  if (!instance) throw py::error_already_set();
+  reinterpret_cast<Instance*>(instance.ptr())->object = std::move(object);
   return instance;
 }
 

@@ -14,10 +14,6 @@ namespace brelmix::python {
 
 namespace py = pybind11;
 
-struct Handle {
-  std::shared_ptr<Object> object;
-};
-
 // brelmix.Object, a class for each registered class, CreateObject and CallByName.
 void defineObjects(py::module_& m);
 
@@ -27,5 +23,12 @@ void defineObjects(py::module_& m);
 py::object wrap(std::shared_ptr<Object> object);
 // The object a brelmix.Object holds; nullptr for any other Python value.
 const std::shared_ptr<Object>* heldObject(py::handle value);
+
+struct Member;
+// An indexed property of the object (obj.Item), read as obj.Item(key) or obj.Item[key].
+py::object indexedProperty(const std::shared_ptr<Object>& object, const Member& member);
+// obj.Name = value: through the member's Let or Set (AttributeError when it has neither, or
+// when it takes an index).
+void assignMember(py::handle self, const Member& member, py::handle value);
 
 }  // namespace brelmix::python

@@ -63,6 +63,7 @@ Parameter parseParameter(StringView text) {
   const size_t as = declaration.find(u" As ");
   p.name = String(trim(declaration.substr(0, as)));
   if (as != StringView::npos) p.type = String(trim(declaration.substr(as + 4)));
+  p.kind = paramType(p.type);
   return p;
 }
 
@@ -83,6 +84,20 @@ Value numberLiteral(StringView text) {
 }
 
 }  // namespace
+
+ParamType paramType(StringView type) {
+  struct Known {
+    StringView name;
+    ParamType kind;
+  };
+  static constexpr Known known[] = {{u"Variant", ParamType::Variant}, {u"String", ParamType::String},
+                                    {u"Integer", ParamType::Integer}, {u"Long", ParamType::Long},
+                                    {u"Double", ParamType::Double},   {u"Currency", ParamType::Currency},
+                                    {u"Date", ParamType::Date},       {u"Boolean", ParamType::Boolean}};
+  for (const Known& k : known)
+    if (k.name == type) return k.kind;
+  return type.empty() ? ParamType::Variant : ParamType::Object;
+}
 
 Value parseLiteral(StringView text) {
   if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"') {

@@ -10,9 +10,13 @@
 
 namespace brelmix::python {
 
+// The parameter types of late-bound members, as the registry names them.
+enum class ParamType : unsigned char { Variant, String, Integer, Long, Double, Currency, Date, Boolean, Object };
+
 struct Parameter {
   String name;
   String type;  // "String", "Long", "Variant", ...
+  ParamType kind = ParamType::Variant;
   bool optional = false;
   bool byRef = false;
   Value defaultValue;  // what an omitted optional argument stands for
@@ -21,6 +25,9 @@ struct Parameter {
 // The parameters between the signature's parentheses, in order. Texts in quotes may hold
 // commas and parentheses.
 std::vector<Parameter> parseParameters(StringView signature);
+
+// The type named in a signature ("Dictionary" and any class name are objects).
+ParamType paramType(StringView type);
 
 // A default value as written in a signature: "text" (with "" for a quote), True, False,
 // Empty, Null, Nothing, #date#, or a number (with a point or a comma for decimals).

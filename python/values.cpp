@@ -55,6 +55,20 @@ Value integerValue(py::handle value) {
 // is an overflow.
 Value currencyValue(py::handle value) {
   const Known& k = known();
+  // The usual amount has at most four decimals: scaled by 10^4 it is a whole number.
+  if (PyObject* scaled = PyObject_CallMethod(value.ptr(), "scaleb", "i", 4)) {
+    py::object owner = py::reinterpret_steal<py::object>(scaled);
+    if (PyObject* whole = PyNumber_Long(scaled)) {
+      py::object wholeOwner = py::reinterpret_steal<py::object>(whole);
+      if (PyObject_RichCompareBool(scaled, whole, Py_EQ) == 1) {
+        int overflow = 0;
+        const long long r = PyLong_AsLongLongAndOverflow(whole, &overflow);
+        if (overflow != 0) raise(errOverflow);
+        return Value(Currency::fromRaw(r));
+      }
+    }
+  }
+  PyErr_Clear();  // not finite, or more decimals: the rounding below
   if (!value.attr("is_finite")().cast<bool>()) raise(errOverflow);
   py::object scaled;
   try {
@@ -91,13 +105,29 @@ Value dictionaryValue(py::handle value) {
   return Value(std::shared_ptr<Object>(std::move(d)));
 }
 
+// Four decimals always: Decimal("1234.5000"), made from its text in one call.
+py::object pythonCurrency(Currency c) {
+  const long long raw = c.raw();
+  unsigned long long magnitude = raw < 0 ? 0ull - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
+  char text[32];
+  char* end = text + sizeof text;
+  char* p = end;
+  for (int i = 0; i < 4; ++i, magnitude /= 10) *--p = static_cast<char>('0' + magnitude % 10);
+  *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (raw < 0) *--p = '-';
+  py::str digits(p, static_cast<size_t>(end - p));
+  PyObject* d = PyObject_CallOneArg(known().decimal.ptr(), digits.ptr());
+  if (!d) throw py::error_already_set();
+  return py::reinterpret_steal<py::object>(d);
+}
+
+// Always a datetime, midnight for a day alone: one Python type for the library's Date.
 py::object pythonDate(Date d) {
   const CivilDate c = d.civil();
-  if (d.timeFraction() == 0.0) {
-    PyObject* o = PyDate_FromDate(c.year, c.month, c.day);
-    if (!o) throw py::error_already_set();
-    return py::reinterpret_steal<py::object>(o);
-  }
   const TimeOfDay t = d.time();
   PyObject* o = PyDateTime_FromDateAndTime(c.year, c.month, c.day, t.hour, t.minute, t.second, 0);
   if (!o) throw py::error_already_set();
@@ -130,6 +160,15 @@ void defineValues(py::module_& m) {
 
 py::object nothing() { return known().nothing; }
 
+bool isScalarMarker(PyObject* o) { return Py_TYPE(o) == known().emptyType; }
+
+bool isDateOrTime(PyObject* o) { return PyDate_Check(o) || PyTime_Check(o); }
+
+bool isDecimal(PyObject* o) {
+  return Py_TYPE(o) == reinterpret_cast<PyTypeObject*>(known().decimal.ptr()) ||
+         PyObject_IsInstance(o, known().decimal.ptr()) == 1;
+}
+
 Value toValue(py::handle value) {
   PyObject* o = value.ptr();
   const Known& k = known();
@@ -141,7 +180,7 @@ Value toValue(py::handle value) {
   if (Py_TYPE(o) == k.emptyType) return Value();
   if (Py_TYPE(o) == k.nothingType) return Value(std::shared_ptr<Object>());
   if (const std::shared_ptr<Object>* held = heldObject(value)) return Value(*held);
-  if (PyObject_IsInstance(o, k.decimal.ptr()) == 1) return currencyValue(value);
+  if (isDecimal(o)) return currencyValue(value);
   if (PyDate_Check(o) || PyTime_Check(o)) return dateValue(value);
   if (PyDict_Check(o)) return dictionaryValue(value);
   return Value(std::shared_ptr<Object>(std::make_shared<HostObject>(py::reinterpret_borrow<py::object>(value))));
@@ -154,8 +193,7 @@ py::object fromValue(const Value& value) {
     case ValueKind::Integer: return py::int_(*value.get<int16_t>());
     case ValueKind::Long: return py::int_(*value.get<int32_t>());
     case ValueKind::Double: return py::float_(*value.get<double>());
-    case ValueKind::Currency:
-      return known().decimal(py::int_(value.get<Currency>()->raw())).attr("scaleb")(-4);
+    case ValueKind::Currency: return pythonCurrency(*value.get<Currency>());
     case ValueKind::Date: return pythonDate(*value.get<Date>());
     case ValueKind::String: return toPython(*value.get<String>());
     case ValueKind::Boolean: return py::bool_(*value.get<bool>());

@@ -10,8 +10,8 @@
 //   float                       Double                     float
 //   decimal.Decimal             Currency (nearest          decimal.Decimal, four decimals
 //                               ten-thousandth)
-//   datetime.date / datetime /  Date                       datetime.date (no time of day)
-//   datetime.time                                          or datetime.datetime
+//   datetime.date / datetime /  Date                       datetime.datetime (midnight
+//   datetime.time                                          for a day alone)
 //   str                         String                     str
 //   dict                        a new Scripting.Dictionary brelmix.Dictionary
 //   brelmix objects             the object                 brelmix objects
@@ -35,5 +35,11 @@ py::object fromValue(const Value& value);
 
 // brelmix.Nothing.
 py::object nothing();
+
+// Whether the object is brelmix.Empty; a decimal.Decimal.
+bool isScalarMarker(PyObject* o);
+bool isDecimal(PyObject* o);
+// Whether the object is a datetime.date, datetime.datetime or datetime.time.
+bool isDateOrTime(PyObject* o);
 
 }  // namespace brelmix::python

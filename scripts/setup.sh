@@ -13,7 +13,8 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core
   arj
-  python3-dev pybind11-dev python3-pytest python3-stdnum
+  python3-dev pybind11-dev python3-pytest python3-stdnum python3-num2words mypy
+  python3-venv python3-pip python3-setuptools
   dpkg-dev groff-base
 )
 

@@ -33,7 +33,7 @@ def round_trip(value):
     (Decimal("1.23455"), Decimal("1.2346")),  # nearest ten-thousandth, halves to even
     (Decimal("1.23465"), Decimal("1.2346")),
     (Decimal("-922337203685477.5808"), Decimal("-922337203685477.5808")),
-    (datetime.date(2024, 2, 29), datetime.date(2024, 2, 29)),
+    (datetime.date(2024, 2, 29), datetime.datetime(2024, 2, 29)),  # a Date is always a datetime
     (datetime.datetime(2024, 3, 15, 14, 30, 5, 999999), datetime.datetime(2024, 3, 15, 14, 30, 5)),
     (datetime.datetime(1899, 12, 29, 6, 0), datetime.datetime(1899, 12, 29, 6, 0)),
     (datetime.time(8, 15), datetime.datetime(1899, 12, 30, 8, 15)),
@@ -65,7 +65,7 @@ def test_values_out_of_range_are_an_overflow(value):
 def test_typed_results_of_library_members(func):
     unit = func.CalcVU(Decimal("10"), 3)
     assert (unit, type(unit)) == (Decimal("3.3333"), Decimal)
-    assert func.FecCalcFinal(datetime.date(2024, 1, 31), 1) == datetime.date(2024, 2, 28)
+    assert func.FecCalcFinal(datetime.date(2024, 1, 31), 1) == datetime.datetime(2024, 2, 28)
     later = func.FecCalculaFecHora(datetime.datetime(2024, 3, 15, 22, 0), 5, True)
     assert later == datetime.datetime(2024, 3, 16, 3, 0)
     assert func.DvNitCorrecto("800123456", 5, False) is True
@@ -75,7 +75,7 @@ def test_typed_results_of_library_members(func):
 
 def test_arguments_convert_to_the_parameter_types(func):
     # Texts as dates and numbers as texts, read by the regional settings in force.
-    assert func.FecCalcFinal("31/01/2024", 1) == datetime.date(2024, 2, 28)
+    assert func.FecCalcFinal("31/01/2024", 1) == datetime.datetime(2024, 2, 28)
     assert func.DigitoNit(800123456) == 5
     brelmix.set_locale("comma")
     assert func.CalcVU("10,5", 2) == Decimal("5.25")

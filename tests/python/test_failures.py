@@ -20,8 +20,6 @@ def test_an_error_carries_number_description_and_source():
 
 
 @pytest.mark.parametrize("call, number", [
-    (lambda f: f.DigitoNit(), 450),  # wrong number of arguments
-    (lambda f: f.DigitoNit("1", "2"), 450),
     (lambda f: f.FecCalcFinal("31/02/2024", 1), 13),  # type mismatch
     (lambda f: f.FecCalcFinal("31/01/2024", 3_000_000_000), 6),  # overflow
     (lambda f: f.DigitoNit(None), 94),  # invalid use of Null
@@ -33,7 +31,39 @@ def test_failures_reach_python_with_their_numbers(func, call, number):
 
 
 def test_classic_descriptions_are_spanish(func):
-    with pytest.raises(brelmix.Error, match="^error 450: Número de argumentos incorrecto"):
-        func.DigitoNit()
     with pytest.raises(brelmix.Error, match="^error 13: No coinciden los tipos$"):
         func.FecCalcFinal("31/02/2024", 1)
+    with pytest.raises(brelmix.Error, match="^error 6: Desbordamiento$"):
+        func.FecCalcFinal("31/01/2024", 3_000_000_000)
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda f: f.DigitoNit(), r"^DigitoNit\(\) missing required argument 'nit'$"),
+    (lambda f: f.DigitoNit("1", "2"), r"^DigitoNit\(\) takes 1 argument \(nit\) but 2 were given$"),
+    (lambda f: f.qrySelect("*", "t", foo=1), r"^qrySelect\(\) got an unexpected keyword argument 'foo'$"),
+    (lambda f: f.qrySelect("*", "t", tabla="u"), r"^qrySelect\(\) got multiple values for argument 'tabla'$"),
+    (lambda f: f.qrySelect(tabla="t"), r"^qrySelect\(\) missing required argument 'campos'$"),
+    (lambda f: f.DigitoNit(["800123456"]), r"^DigitoNit\(\) argument 'nit' must be str, not list$"),
+    (lambda f: f.FecCalcFinal("31/01/2024", b"1"), r"^FecCalcFinal\(\) argument '\w+' must be int, not bytes$"),
+    (lambda f: f.CalcVU(object(), 3), r"^CalcVU\(\) argument '\w+' must be decimal.Decimal, not object$"),
+    (lambda f: brelmix.clFunc.DigitoNit(brelmix.Dictionary(), "1"), r"doesn't apply to a 'Dictionary' object"),
+    (lambda f: brelmix.clFunc.DigitoNit(), r"needs an argument"),
+])
+def test_mistakes_of_the_call_name_the_parameter(func, call, message):
+    with pytest.raises(TypeError, match=message):
+        call(func)
+    assert func.DigitoNit("800123456") == 5  # the object is unharmed
+
+
+@pytest.mark.parametrize("call, number, parameter", [
+    (lambda f: f.FecCalcFinal("31/02/2024", 1), 13, "FecCalcFinal"),
+    (lambda f: f.FecCalcFinal("31/01/2024", 3_000_000_000), 6, "FecCalcFinal"),
+    (lambda f: f.DigitoNit(None), 94, "'nit' of DigitoNit()"),
+    (lambda f: f.CalcVU("diez", 3), 13, "CalcVU()"),
+])
+def test_values_that_do_not_convert_are_noted_with_their_parameter(func, call, number, parameter):
+    with pytest.raises(brelmix.Error) as raised:
+        call(func)
+    assert raised.value.number == number
+    notes = getattr(raised.value, "__notes__", [])
+    assert len(notes) == 1 and notes[0].startswith("argument '") and parameter in notes[0]

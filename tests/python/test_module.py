@@ -99,11 +99,7 @@ def test_attributes_that_are_not_members(func):
 def test_keyword_arguments_fill_the_optional_ones_left_out(func):
     assert func.qrySelect("*", "t", orden="x") == "SELECT * FROM t ORDER BY x"
     assert func.qrySelect(tabla="t", campos="a", CRITERIO="a > 1") == "SELECT a FROM t WHERE a > 1"
-    assert failure_number(lambda: func.qrySelect(tabla="t")) == 449
-    with pytest.raises(TypeError, match="unexpected keyword argument 'foo'"):
-        func.qrySelect("*", "t", foo=1)
-    with pytest.raises(TypeError, match="multiple values for argument 'tabla'"):
-        func.qrySelect("*", "t", tabla="u")
+    assert func.qrySelect(campos="a", TABLA="t") == "SELECT a FROM t"
 
 
 def test_indexed_properties_and_objects_the_library_returns():

@@ -52,3 +52,31 @@ def test_a_chart_draws_from_a_python_recordset(database):
     assert chart.GraRsOpen
     chart.RSetGraTorta("Sucursal", "Total", "", "Total", False)
     assert chart.GraCargado and not chart.GraRsOpen
+
+
+def test_records_by_iteration_rows_and_field_names(database):
+    rs = brelmix.CreateObject("ADODB.Recordset")
+    rs.Open("SELECT Sucursal, Valor, Nota FROM Ventas ORDER BY Fecha", str(database))
+    assert rs.field_names() == ["Sucursal", "Valor", "Nota"]
+    assert [record for record in rs] == [{"Sucursal": "Cali", "Valor": 1500.5, "Nota": None},
+                                         {"Sucursal": "Bogotá", "Valor": 320.0, "Nota": "caja"}]
+    assert rs.EOF
+    # From the first record again, whatever the position.
+    assert rs.rows() == [("Cali", 1500.5, None), ("Bogotá", 320.0, "caja")]
+    rs.MoveFirst()
+    assert (rs["sucursal"], rs[1], rs["Nota"]) == ("Cali", 1500.5, None)
+    assert failure_number(lambda: rs["Falta"]) == 3265
+    for _ in rs:
+        break
+    assert rs["Sucursal"] == "Cali"  # a loop left early stays on its record
+    rs.Close()
+    assert failure_number(rs.rows) == 3704
+    assert failure_number(lambda: list(rs)) == 3704
+
+
+def test_an_empty_recordset_gives_no_records(database):
+    rs = brelmix.CreateObject("ADODB.Recordset")
+    rs.Open("SELECT Sucursal FROM Ventas WHERE Valor < 0", str(database))
+    assert (list(rs), rs.rows(), rs.field_names()) == ([], [], ["Sucursal"])
+    assert failure_number(lambda: rs["Sucursal"]) == 3021
+

@@ -23,7 +23,7 @@ def probe():
     ("Doble", "1,234.5", 1234.5),
     ("Moneda", 1.23456, Decimal("1.2346")),
     ("Moneda", 7, Decimal("7.0000")),
-    ("Fecha", "15/03/2024", datetime.date(2024, 3, 15)),
+    ("Fecha", "15/03/2024", datetime.datetime(2024, 3, 15)),
     ("Fecha", 45366.5, datetime.datetime(2024, 3, 15, 12, 0)),
     ("Logico", -1, True),
     ("Logico", 1, False),  # only -1 is the classic true
