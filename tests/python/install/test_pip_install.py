@@ -20,7 +20,8 @@ def test_pip_installs_the_module_into_a_virtual_environment(tmp_path):
     run("/usr/bin/python3", "-m", "venv", str(env_dir))
     python = env_dir / "bin" / "python"
     environment = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "PYTHONHOME")}
-    environment["BRELMIX_PIP_BUILD_DIR"] = os.environ["BRELMIX_PIP_BUILD_DIR"]
+    for name in ("BRELMIX_PIP_BUILD_DIR", "BRELMIX_PIP_CMAKE_ARGS"):
+        environment[name] = os.environ[name]
     run(str(python), "-m", "pip", "install", "--no-build-isolation", "--no-index", "--no-cache-dir", str(ROOT),
         env=environment, cwd=tmp_path)
 
