@@ -10,7 +10,8 @@ packages=(
   libsqlite3-dev
   locales
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core qt6-translations-l10n
+  xvfb x11-apps xdotool poppler-utils
   arj
   python3-dev pybind11-dev python3-pytest python3-stdnum
   dpkg-dev help2man
