@@ -121,7 +121,7 @@ TEST_F(PaletteTest, TheStandardDialogStartsAtTheSampleAndItsChoiceBecomesTheSamp
     p.events->paletteClicked();
     accept(p);
   });
-  pal.ShowPaleta(-1);
+  pal.ShowPaleta(0);  // the sliders start at black
   EXPECT_EQ(pal.palColor(), 10);
 }
 
