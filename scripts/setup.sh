@@ -11,7 +11,8 @@ packages=(
   unixodbc-dev odbc-postgresql postgresql libsqliteodbc tdsodbc odbc-mdbtools
   locales
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core qt6-translations-l10n
+  xvfb x11-apps xdotool poppler-utils
   arj
   python3-dev pybind11-dev python3-pytest python3-stdnum python3-num2words mypy
   python3-venv python3-pip python3-setuptools

@@ -118,6 +118,8 @@ class BRELMIX_API PaletteWindow : public Window {
   // user returns at once.
   virtual void showModal() = 0;
   virtual int32_t sliderValue(int slider) const = 0;  // 0 to 255
+  // Places a slider (0 to 255) without reporting a change.
+  virtual void setSliderValue(int slider, int32_t value) = 0;
   virtual int32_t sampleColour() const = 0;
   virtual void setSampleColour(int32_t colour) = 0;
   // The standard colour dialog, opened at `initial`: the colour chosen, nullopt when

@@ -83,19 +83,24 @@ class MessageState : public MessageWindow {
 
 class PaletteState : public PaletteWindow {
  protected:
-  void reset() { sample_ = 16777215; }
+  void reset() {
+    sample_ = 16777215;
+    sliders_ = {};
+  }
 
  public:
   void setEvents(Events*) override {}
   // No user to choose: the dialog ends at once without a choice.
   void showModal() override {}
-  int32_t sliderValue(int) const override { return 0; }
+  int32_t sliderValue(int slider) const override { return sliders_.at(static_cast<size_t>(slider)); }
+  void setSliderValue(int slider, int32_t value) override { sliders_.at(static_cast<size_t>(slider)) = value; }
   int32_t sampleColour() const override { return sample_; }
   void setSampleColour(int32_t colour) override { sample_ = colour; }
   std::optional<int32_t> chooseColour(int32_t) override { return std::nullopt; }
 
  private:
   int32_t sample_ = 16777215;
+  std::array<int32_t, 3> sliders_{};
 };
 
 class PhotoState : public PhotoWindow {

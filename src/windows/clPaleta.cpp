@@ -1,5 +1,8 @@
 // clPaleta: the colour palette's controller. Each ShowPaleta makes a new dialog, which
-// always starts with the sliders at 0 and a white sample.
+// starts with a white sample and its sliders at the colour of palColor (after the call's
+// colour is taken), so that the first slider moved changes one part of that colour
+// instead of mixing from black. The sample, and so what accepting untouched gives, stays
+// white until a slider, or the standard dialog, changes it.
 #include "brelmix/clPaleta.hpp"
 
 #include "frame/box_flags.hpp"
@@ -16,6 +19,7 @@ void clPaleta::ShowPaleta(int32_t color) {
   try {
     if (color != -1) color_ = color;
     windows::PaletteForm frm;
+    frm.placeSliders(color_);
     frm.window().showModal();
     if (rt::Val(frm.resultText()) > 0) color_ = frm.window().sampleColour();
     frm.unload();

@@ -29,6 +29,14 @@ String PaletteForm::resultText() {
 
 void PaletteForm::unload() { window_->unload(); }
 
+void PaletteForm::placeSliders(int32_t colour) {
+  if (colour < 0 || colour > 16777215) return;
+  PaletteWindow& w = window();
+  w.setSliderValue(0, colour & 0xFF);
+  w.setSliderValue(1, (colour >> 8) & 0xFF);
+  w.setSliderValue(2, (colour >> 16) & 0xFF);
+}
+
 void PaletteForm::sliderChanged(int) {
   PaletteWindow& w = window();
   w.setSampleColour(RgbColour(w.sliderValue(0), w.sliderValue(1), w.sliderValue(2)));

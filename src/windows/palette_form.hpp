@@ -23,6 +23,9 @@ class PaletteForm final : private PaletteWindow::Events {
 
   // The window, loaded first when it is not.
   PaletteWindow& window();
+  // Places the sliders at a colour's red, green and blue; a value that is no colour
+  // (below 0 or above 16777215) leaves them at 0. The sample stays as it is.
+  void placeSliders(int32_t colour);
   // The result text (of a freshly loaded dialog when the dialog was closed).
   String resultText();
   void unload();

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPieSeries>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
@@ -75,7 +77,12 @@ TEST_F(QtChartTest, DrawsTheSeriesAndCategoriesOfTheGridWithItsTitles) {
 
   QChart* chart = chartOf(w);
   EXPECT_EQ(chart->title(), QStringLiteral("Ventas por zona / Primer cuatrimestre"));
-  EXPECT_TRUE(chart->legend()->isVisible());
+  // The legend is the chart control's own, beside Qt's chart: every series in it.
+  EXPECT_FALSE(chart->legend()->isVisible());
+  QWidget* legend = child(w, "legend");
+  ASSERT_NE(legend, nullptr);
+  EXPECT_TRUE(legend->isVisible());
+  EXPECT_EQ(legend->property("entries").toStringList(), (QStringList{"Norte", "Sur"}));
   ASSERT_EQ(chart->series().size(), 1);
   auto* bars = qobject_cast<QBarSeries*>(chart->series()[0]);
   ASSERT_NE(bars, nullptr);
@@ -178,16 +185,39 @@ TEST_F(QtChartTest, CopiesThePicturePrintsItAndEscapeHides) {
   action(w, "MnuOpt1")->trigger();
   const QImage copied = QApplication::clipboard()->image();
   EXPECT_FALSE(copied.isNull());
-  EXPECT_EQ(copied.size(), viewOf(w)->size());
+  EXPECT_EQ(copied.size(), child(w, "MChar")->size());  // the chart with its legend and footnote
 
+  // Printed to a PDF file: a landscape page (the chart is wider than high) that the chart
+  // fills from side to side; the host is told the file's path.
   const String pdf = path("grafico.pdf");
+  QString told;
+  qt::setPrintedHook([&](const QString& file) { told = file; });
   qt::setPrintFile(pdf);
   action(w, "MnuOpt2")->trigger();
   qt::setPrintFile(u"");
+  qt::setPrintedHook({});
+  EXPECT_EQ(told, QString::fromStdU16String(pdf));
   QFile printed(QString::fromStdU16String(pdf));
   ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
   EXPECT_TRUE(printed.read(5) == "%PDF-");
   EXPECT_GT(printed.size(), 2000);
+  printed.close();
+  const QString png = QString::fromStdU16String(path("pagina"));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"),
+                                                          QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                                          QString::fromStdU16String(pdf), png}),
+            0);
+  const QImage page(png + QStringLiteral(".png"));
+  ASSERT_FALSE(page.isNull());
+  QDir().mkpath(QStringLiteral(BRELMIX_SCREENSHOTS_DIR));
+  page.save(QStringLiteral(BRELMIX_SCREENSHOTS_DIR "/chart-printed.png"));
+  EXPECT_GT(page.width(), page.height());
+  QRect inked;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 250) inked |= QRect(x, y, 1, 1);
+  EXPECT_GT(inked.width(), page.width() * 85 / 100);  // fitted, within the page's margins
+  EXPECT_GT(inked.height(), page.height() / 2);
 
   QTest::keyClick(w, Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
@@ -196,6 +226,24 @@ TEST_F(QtChartTest, CopiesThePicturePrintsItAndEscapeHides) {
   EXPECT_TRUE(w->isVisible());
   action(w, "MnuOpt5")->trigger();
   EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(QtChartTest, PrintingWithoutAPrinterSaysSoAndNamesThePdfOption) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+  const QByteArray before = qgetenv("BRELMIX_PRINT_PDF");
+  qunsetenv("BRELMIX_PRINT_PDF");
+  auto boxes = scriptBoxes();
+  clGraph g;
+  QWidget* w = drawSales(g);
+  ASSERT_NE(w, nullptr);
+  action(w, "MnuOpt2")->trigger();
+  if (!before.isNull()) qputenv("BRELMIX_PRINT_PDF", before);
+  ASSERT_EQ(boxes->shown.size(), 1u);
+  EXPECT_EQ(boxes->shown[0].title, u"Error # 482");
+  EXPECT_EQ(boxes->shown[0].flags, 16);
+  EXPECT_EQ(boxes->shown[0].prompt,
+            u"Error: No hay ninguna impresora disponible. Para imprimir el gráfico en un archivo PDF, indique la ruta "
+            u"del archivo en la variable de entorno BRELMIX_PRINT_PDF");
 }
 
 TEST_F(QtChartTest, KeepsASmallestSizeAndGivesTheChartTheHeightTheGridLeaves) {

@@ -144,6 +144,7 @@ class RecordingPalette : public Recorded<PaletteWindow> {
     if (user) user(*this);
   }
   int32_t sliderValue(int slider) const override { return sliders[static_cast<size_t>(slider)]; }
+  void setSliderValue(int slider, int32_t value) override { sliders.at(static_cast<size_t>(slider)) = value; }
   int32_t sampleColour() const override { return sample; }
   void setSampleColour(int32_t c) override {
     log_.record("sample " + std::to_string(c), "setSampleColour");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "brelmix/clPaleta.hpp"
 #include "windows/WindowsFixture.hpp"
 
@@ -37,7 +39,7 @@ TEST_F(PaletteTest, AcceptingUntouchedGivesWhiteAndBlackChangesNothing) {
 
   pal.palColor(4660);
   user([](RecordingPalette& p) {
-    p.move(0, 0);
+    for (int i = 0; i < 3; ++i) p.move(i, 0);
     accept(p);
   });
   pal.ShowPaleta(-1);
@@ -65,17 +67,40 @@ TEST_F(PaletteTest, CancelOrTheCloseBoxKeepsTheColourAsTheCallSetIt) {
   EXPECT_EQ(displays->made, 3);  // a new dialog each time
 }
 
-TEST_F(PaletteTest, EveryDialogStartsFromZeroSlidersAndAWhiteSample) {
-  pal.palColor(255);
-  int32_t startSample = -1;
-  user([&](RecordingPalette& p) {
-    startSample = p.sampleColour();
-    p.move(2, 1);
-    accept(p);
-  });
-  pal.ShowPaleta(-1);
-  EXPECT_EQ(startSample, 16777215);
-  EXPECT_EQ(pal.palColor(), 65536);
+// The sample starts white; the sliders at the colour the call leaves in palColor, so the
+// first slider moved changes one part of that colour.
+TEST_F(PaletteTest, EveryDialogStartsWithAWhiteSampleAndTheSlidersAtTheColour) {
+  struct Case {
+    int32_t before, given;
+    std::array<int32_t, 3> sliders;
+    int32_t afterBlueAt1;
+  };
+  const Case cases[] = {
+      {255, -1, {255, 0, 0}, 255 + 65536},
+      {0, 33023, {255, 128, 0}, 33023 + 65536},
+      {0, 16777215, {255, 255, 255}, 255 + 256 * 255 + 65536},
+      {4660, -1, {0x34, 0x12, 0}, 4660 + 65536},
+      {0, -1, {0, 0, 0}, 65536},
+      {0, -7, {0, 0, 0}, 65536},        // no colour: the sliders stay at 0
+      {0, 16777216, {0, 0, 0}, 65536},  // nor above white
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    pal.palColor(c.before);
+    int32_t startSample = -1;
+    std::array<int32_t, 3> startSliders{-1, -1, -1};
+    user([&](RecordingPalette& p) {
+      startSample = p.sampleColour();
+      startSliders = p.sliders;
+      p.move(2, 1);
+      accept(p);
+    });
+    pal.ShowPaleta(c.given);
+    EXPECT_EQ(startSample, 16777215);
+    EXPECT_EQ(startSliders, c.sliders);
+    EXPECT_EQ(pal.palColor(), c.afterBlueAt1);
+  }
+  EXPECT_FALSE(displays->log.has("sample 16777215"));  // placing the sliders mixes nothing
 }
 
 TEST_F(PaletteTest, TheStandardDialogStartsAtTheSampleAndItsChoiceBecomesTheSample) {
@@ -96,7 +121,7 @@ TEST_F(PaletteTest, TheStandardDialogStartsAtTheSampleAndItsChoiceBecomesTheSamp
     p.events->paletteClicked();
     accept(p);
   });
-  pal.ShowPaleta(-1);
+  pal.ShowPaleta(0);  // the sliders start at black
   EXPECT_EQ(pal.palColor(), 10);
 }
 

@@ -137,8 +137,9 @@ use and kept for the whole run. At start-up the host creates one clToolIni, as a
 application does, reachable as clToolIni; without it no clFunc can be created.
 
 On a display (DISPLAY or WAYLAND_DISPLAY) the library's windows are shown for real and
-message boxes are asked in windows; when the run ends with a window still open, the
-host waits until it is closed.
+message boxes are asked in windows; when the run ends with a photo viewer or a chart
+window still open, the host waits (idle) until the user has closed them. The progress
+and message windows take no input and close with the run.
 
 Options:
   -f, --file FILE        run the statements of FILE (- reads standard input)

@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "brelmix/qt/Qt.hpp"
 #include "window_pictures.hpp"
@@ -47,10 +50,12 @@ class QtHostWindows final : public HostWindows {
       app_.installEventFilter(pictures_.get());
     }
     qt::setModalHook([this](QWidget& window) { modalShown(window); });
+    qt::setPrintedHook([&err](const QString& pdf) { err << "brelmix: the chart was printed to " << pdf.toStdString() << "\n"; });
   }
 
   ~QtHostWindows() override {
     qt::setModalHook({});
+    qt::setPrintedHook({});
     if (pictures_) app_.removeEventFilter(pictures_.get());
     qt::uninstall();
   }
@@ -66,15 +71,44 @@ class QtHostWindows final : public HostWindows {
     settle();
     // The pictures show the windows as the run left them, not as they close afterwards.
     if (pictures_) app_.removeEventFilter(pictures_.get());
-    if (unattended_ || !anyWindowOpen()) return;
+    if (unattended_ || !anyWindowHolding()) return;
     err_ << "brelmix: the run has ended; close the windows to quit\n";
-    while (anyWindowOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    // Asleep on the event loop until the last window that holds the run is hidden, closed
+    // or destroyed.
+    QEventLoop loop;
+    WindowsClosed watch([&loop] {
+      if (!anyWindowHolding()) loop.quit();
+    });
+    app_.installEventFilter(&watch);
+    if (anyWindowHolding()) loop.exec();
+    app_.removeEventFilter(&watch);
   }
 
  private:
-  static bool anyWindowOpen() {
+  // Tells when a library window is hidden, closed or destroyed.
+  class WindowsClosed final : public QObject {
+   public:
+    explicit WindowsClosed(std::function<void()> changed) : changed_(std::move(changed)) {}
+
+   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      const QEvent::Type t = event->type();
+      if ((t == QEvent::Hide || t == QEvent::Close || t == QEvent::Destroy) && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && isLibraryWindow(*w))
+          // After the event has done its work (a closed window is hidden afterwards).
+          QTimer::singleShot(0, this, [this] { changed_(); });
+      }
+      return false;
+    }
+
+   private:
+    std::function<void()> changed_;
+  };
+
+  static bool anyWindowHolding() {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && isLibraryWindow(*w)) return true;
+      if (w->isVisible() && holdsTheRun(*w)) return true;
     return false;
   }
 
@@ -88,8 +122,13 @@ class QtHostWindows final : public HostWindows {
         const int32_t c = *options_.paletteColour;
         const int parts[] = {c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF};
         const char* names[] = {"HScroll1", "HScroll2", "HScroll3"};
+        // Each slider is moved as a user moves it, away first when it already stands at the
+        // choice, so that the sample mixes the choice.
         for (int i = 0; i < 3; ++i)
-          if (auto* s = window.findChild<QScrollBar*>(QString::fromLatin1(names[i]))) s->setValue(parts[i]);
+          if (auto* s = window.findChild<QScrollBar*>(QString::fromLatin1(names[i]))) {
+            if (s->value() == parts[i]) s->setValue(parts[i] == 0 ? 1 : parts[i] - 1);
+            s->setValue(parts[i]);
+          }
         if (pictures_) pictures_->save(window);
         click(window, "CmdAce");
       } else if (options_.paletteCancel || unattended_) {

@@ -12,6 +12,15 @@ bool isLibraryWindow(const QWidget& window) {
   return window.isWindow() && names.contains(window.objectName());
 }
 
+// The viewer and the chart window have a close box and wait for their user: the run on a
+// display ends once they are closed. The progress and message windows take no input (the
+// message window's double-click aside); they tell what the run is doing and go with it. The
+// palette is modal: its call returns only once it is closed.
+bool holdsTheRun(const QWidget& window) {
+  const QString name = window.objectName();
+  return isLibraryWindow(window) && (name == QLatin1String("FrmFfo") || name == QLatin1String("FrmGra"));
+}
+
 WindowPictures::WindowPictures(QString folder, std::ostream& err) : folder_(std::move(folder)), err_(err) {}
 
 WindowPictures::Seen& WindowPictures::seen(QWidget& window) {
@@ -32,6 +41,10 @@ void WindowPictures::write(Seen& s) {
   if (!s.window) return;
   writing_ = true;
   const bool written = qt::saveWidgetPng(*s.window, s.file);
+  // Taking the picture paints the window off the screen, and a progress bar then takes
+  // its value as painted and skips repainting small steps: paint the screen now too, so
+  // that it shows what the picture shows.
+  if (s.window->isVisible()) s.window->repaint();
   writing_ = false;
   s.changed = false;
   if (!written) {

@@ -43,5 +43,7 @@ class WindowPictures final : public QObject {
 
 // The windows of the library, by their names.
 bool isLibraryWindow(const QWidget& window);
+// The windows a run on a display waits for at its end: those the user closes.
+bool holdsTheRun(const QWidget& window);
 
 }  // namespace brelmix::cli

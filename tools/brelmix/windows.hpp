@@ -20,8 +20,9 @@ class HostWindows {
   virtual std::shared_ptr<MessageBox> messageBox() = 0;
   // Between statements: the windows handle their events and the pictures are written.
   virtual void settle() = 0;
-  // At the end of the run: on a display, waits until the user has closed every window
-  // still open.
+  // At the end of the run: on a display, waits asleep until the user has closed the
+  // windows that wait for a user (photo viewers, chart windows); the progress and message
+  // windows go with the run.
   virtual void finish() = 0;
 };
 

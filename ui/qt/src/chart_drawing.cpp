@@ -6,7 +6,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QLocale>
@@ -20,6 +19,16 @@
 #include "brelmix/RegionalSettings.hpp"
 
 namespace brelmix::qt::detail {
+
+QColor seriesColour(int i) {
+  // Blue, red, green and orange first, as the classic chart control began; then hues and
+  // shades that stay apart from them and from each other.
+  static const QColor colours[kSeriesColours] = {
+      QColor(31, 90, 200),   QColor(220, 30, 40),  QColor(40, 150, 50),   QColor(255, 140, 0),
+      QColor(130, 60, 170),  QColor(0, 170, 190),  QColor(140, 90, 40),   QColor(235, 100, 190),
+      QColor(150, 160, 20),  QColor(100, 100, 100), QColor(20, 30, 100),  QColor(250, 210, 60)};
+  return colours[((i % kSeriesColours) + kSeriesColours) % kSeriesColours];
+}
 
 namespace {
 
@@ -38,14 +47,6 @@ Kind kindOf(int type) {
 }
 
 bool isDeep(int type) { return type >= 0 && type <= 8 && type % 2 == 0; }
-
-// The series' colours, as the classic chart control painted its first series.
-QColor seriesColour(int i) {
-  static const QColor colours[] = {QColor(0, 0, 255),   QColor(255, 0, 0),   QColor(0, 160, 0),
-                                   QColor(255, 160, 0), QColor(128, 0, 128), QColor(0, 160, 160),
-                                   QColor(128, 128, 0), QColor(255, 0, 255)};
-  return colours[i % 8];
-}
 
 // Lit from the left: light edge, full colour, dark edge.
 QBrush cylinderBrush(const QColor& c) {
@@ -80,7 +81,7 @@ class Builder {
     if (high_ == low_) high_ = low_ + 1;
   }
 
-  void build() {
+  std::vector<LegendEntry> build() {
     switch (kindOf(d_.type)) {
       case Bars: bars(0, columns()); break;
       case Lines: for (int c = 0; c < columns(); ++c) line(c, false); break;
@@ -90,9 +91,10 @@ class Builder {
         bars(0, 1);
         for (int c = 1; c < columns(); ++c) line(c, false);
         break;
-      case Pie: case Ring: pies(kindOf(d_.type) == Ring); return;
+      case Pie: case Ring: pies(kindOf(d_.type) == Ring); return legend_;
     }
     axes();
+    return legend_;
   }
 
  private:
@@ -106,6 +108,7 @@ class Builder {
       auto* set = new QBarSet(d_.series[c]);
       for (int r = 0; r < rows(); ++r) *set << value(r, c);
       const QColor colour = seriesColour(c);
+      legend_.push_back({d_.series[c], colour, false});
       if (deep_) {
         set->setBrush(cylinderBrush(colour));
         set->setBorderColor(colour.darker(250));
@@ -132,6 +135,7 @@ class Builder {
     }
     upper->setName(d_.series[c]);
     const QColor colour = seriesColour(c);
+    legend_.push_back({d_.series[c], colour, !deep_});
     if (!deep_) {
       upper->setPen(QPen(colour, 2));
       add(upper);
@@ -165,6 +169,7 @@ class Builder {
       auto* area = new QAreaSeries(upper, lower);
       area->setName(d_.series[c]);
       const QColor colour = seriesColour(c);
+      legend_.push_back({d_.series[c], colour, false});
       if (deep_) area->setBrush(shadedBrush(colour));
       else area->setColor(colour);
       area->setPen(QPen(colour.darker(deep_ ? 220 : 150), deep_ ? 2 : 1));
@@ -190,13 +195,9 @@ class Builder {
       pie->setPieSize(std::min(0.75, 0.9 / n));
       if (ring) pie->setHoleSize(std::min(0.75, 0.9 / n) * 0.5);
       chart_.addSeries(pie);
-      // The slices of every pie share the categories' colours: the legend names them once.
-      const QList<QLegendMarker*> markers = chart_.legend()->markers(pie);
-      for (qsizetype i = 0; i < markers.size(); ++i) {
-        if (c > 0) markers[i]->setVisible(false);
-        else markers[i]->setLabel(d_.categories.value(i));
-      }
     }
+    // The slices of every pie share the categories' colours: the legend names them once.
+    for (int r = 0; r < rows(); ++r) legend_.push_back({d_.categories[r], seriesColour(r), false});
   }
 
   void add(QAbstractSeries* s) {
@@ -227,26 +228,28 @@ class Builder {
   bool deep_;
   double low_ = 0, high_ = 0;
   std::vector<QAbstractSeries*> added_;
+  std::vector<LegendEntry> legend_;
 };
 
 }  // namespace
 
-void drawChart(QChart& chart, const ChartData& data) {
+std::vector<LegendEntry> drawChart(QChart& chart, const ChartData& data) {
   chart.removeAllSeries();
   for (QAbstractAxis* axis : chart.axes()) {
     chart.removeAxis(axis);
     delete axis;
   }
   chart.setTitle(data.title);
-  chart.legend()->setVisible(data.legend);
-  chart.legend()->setAlignment(Qt::AlignRight);
+  chart.legend()->setVisible(false);
   chart.setDropShadowEnabled(isDeep(data.type));
   // The axis numbers in the regional symbols the grid uses: decimal comma with point
   // grouping, or decimal point with comma grouping.
   const bool comma = platform::regional().decimalSymbol == u',';
   chart.setLocale(comma ? QLocale(QLocale::Spanish, QLocale::Colombia) : QLocale(QLocale::English, QLocale::UnitedStates));
   chart.setLocalizeNumbers(true);
-  Builder(chart, data).build();
+  std::vector<LegendEntry> legend = Builder(chart, data).build();
+  if (!data.legend) legend.clear();
+  return legend;
 }
 
 }  // namespace brelmix::qt::detail

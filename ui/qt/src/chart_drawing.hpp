@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "chart_legend.hpp"
+
 QT_BEGIN_NAMESPACE
 class QChart;
 QT_END_NAMESPACE
@@ -22,11 +24,17 @@ struct ChartData {
   bool legend = false;
 };
 
-// Replaces the chart's series and axes with the data's. Qt Charts draws in the plane only:
+// The colour of series (or pie slice) i: a qualitative palette of twelve colours far
+// apart from each other, used up before any repeats.
+QColor seriesColour(int i);
+inline constexpr int kSeriesColours = 12;
+
+// Replaces the chart's series and axes with the data's, and returns the legend's entries
+// (Qt Charts' own legend stays hidden: it cuts off what does not fit). Qt Charts draws in the plane only:
 // the three-dimensional kinds (codes 0, 2, 4, 6, 8) are drawn as their flat kind with
 // shaded fills that give them depth (bars lit from the left like cylinders, lines as
 // shaded ribbons, areas and steps filled with a shaded gradient) and the chart's drop
 // shadow.
-void drawChart(QChart& chart, const ChartData& data);
+std::vector<LegendEntry> drawChart(QChart& chart, const ChartData& data);
 
 }  // namespace brelmix::qt::detail

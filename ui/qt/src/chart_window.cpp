@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QClipboard>
 #include <QEventLoop>
 #include <QHeaderView>
@@ -16,14 +17,19 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QResizeEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "brelmix/qt/Qt.hpp"
 #include "chart_drawing.hpp"
+#include "chart_legend.hpp"
 #include "qt_support.hpp"
 #include "qt_window.hpp"
 #include "qt_windows.hpp"
@@ -32,9 +38,17 @@ namespace brelmix::qt {
 
 namespace {
 thread_local QString printFile;
-}
+thread_local PrintedHook printedHook;
+}  // namespace
 
 void setPrintFile(StringView pdfPath) { printFile = detail::toQ(pdfPath); }
+void setPrintedHook(PrintedHook hook) { printedHook = std::move(hook); }
+
+namespace detail {
+void printed(const QString& pdf) {
+  if (printedHook) printedHook(pdf);
+}
+}  // namespace detail
 
 }  // namespace brelmix::qt
 
@@ -56,6 +70,12 @@ int keyCode(const QKeyEvent& e) {
   if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
   return 0;
 }
+
+// Printer failures: the classic printer error, with what the user can do about it.
+constexpr int32_t kErrPrinter = 482;
+constexpr const char16_t* kNoPrinter =
+    u"No hay ninguna impresora disponible. Para imprimir el gráfico en un archivo PDF, indique "
+    u"la ruta del archivo en la variable de entorno BRELMIX_PRINT_PDF";
 
 // The printer: the PDF file set for unattended runs, else the system's default printer.
 QString pdfTarget() {
@@ -84,15 +104,31 @@ class ChartWidget final : public QMainWindow {
     chart->legend()->setFont(windowFont());
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setBackgroundRoundness(0);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    // The chart, its legend and its footnote on one white surface.
+    QPalette white = chartBox->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    chartBox->setPalette(white);
+    chartBox->setAutoFillBackground(true);
     view = new QChartView(chart, chartBox);
     view->setRenderHint(QPainter::Antialiasing);
     view->setFocusPolicy(Qt::NoFocus);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setBackgroundBrush(Qt::white);
+    legend = new ChartLegend(chartBox);
+    legend->setFont(windowFont());
+    legend->hide();
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(view, 1);
+    row->addWidget(legend);
     footnote = new QLabel(chartBox);
     footnote->setObjectName(QStringLiteral("footnote"));
     footnote->setAutoFillBackground(true);
     footnote->setStyleSheet(QStringLiteral("background: white; padding: 2px 6px;"));
     footnote->hide();
-    column->addWidget(view, 1);
+    column->addLayout(row, 1);
     column->addWidget(footnote);
 
     grid = new QTableWidget(1, 1, client);
@@ -119,6 +155,7 @@ class ChartWidget final : public QMainWindow {
   QWidget* chartBox = nullptr;
   QChart* chart = nullptr;
   QChartView* view = nullptr;
+  ChartLegend* legend = nullptr;
   QLabel* footnote = nullptr;
   QTableWidget* grid = nullptr;
   ChartWindow::Events* events = nullptr;
@@ -291,7 +328,8 @@ class QtChartWindow final : public QtWindow<ChartWindow, ChartWidget> {
   bool legendVisible() const override { return data_.legend; }
   void redraw() override {
     ChartWidget& w = widget();
-    drawChart(*w.chart, data_);
+    w.legend->setEntries(drawChart(*w.chart, data_));
+    w.legend->setVisible(!w.legend->entries().empty());
     w.footnote->setText(footnote_);
     w.footnote->setVisible(!footnote_.isEmpty());
   }
@@ -315,26 +353,36 @@ class QtChartWindow final : public QtWindow<ChartWindow, ChartWidget> {
   }
   void copyChart() override {
     ChartWidget& w = widget();
-    const QImage picture = w.view->grab().toImage();
+    // The chart with its legend and footnote.
+    const QImage picture = w.chartBox->grab().toImage();
     if (picture.isNull()) raise(errDeviceIo);
     QGuiApplication::clipboard()->setImage(picture);
   }
   void printClipboardPicture() override {
     const QImage picture = QGuiApplication::clipboard()->image();
     if (picture.isNull()) raise(errInvalidPicture);
-    QPrinter printer;
     const QString pdf = pdfTarget();
+    // Without a printer the box says so and how to print to a file.
+    if (pdf.isEmpty() && QPrinterInfo::defaultPrinter().isNull() && QPrinterInfo::availablePrinters().isEmpty())
+      raise(kErrPrinter, kNoPrinter);
+    QPrinter printer(QPrinter::HighResolution);
     if (!pdf.isEmpty()) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
     }
     printer.setDocName(QStringLiteral("Grafico"));
+    // The page turned to the picture's shape; the picture fitted to the page from its
+    // origin, keeping its proportions.
+    printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter painter;
-    if (!painter.begin(&printer)) raise(482, u"Error de impresora");
-    // At the page's origin, in the picture's own size at the screen's resolution.
-    const double scale = printer.logicalDpiX() / static_cast<double>(widget().logicalDpiX());
+    if (!painter.begin(&printer)) raise(kErrPrinter, pdf.isEmpty() ? kNoPrinter : u"No se puede escribir el archivo PDF");
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(page.width() / static_cast<double>(picture.width()),
+                                  page.height() / static_cast<double>(picture.height()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(0, 0, picture.width() * scale, picture.height() * scale), picture);
-    painter.end();
+    if (!painter.end()) raise(kErrPrinter, u"No se puede escribir el archivo PDF");
+    if (!pdf.isEmpty()) printed(QFileInfo(pdf).absoluteFilePath());
   }
 
  protected:
@@ -348,8 +396,28 @@ class QtChartWindow final : public QtWindow<ChartWindow, ChartWidget> {
     return w;
   }
   void detach(ChartWidget& w) override { w.events = nullptr; }
+  // The first chart window is centred; one shown while another is still on the screen
+  // cascades, a step below and to the right of the last one placed, back to the screen's
+  // top-left corner when the step would take it off the screen.
+  void place(ChartWidget& w) override {
+    QWidget* last = lastPlaced;
+    lastPlaced = &w;
+    if (!last || last == &w || !last->isVisible()) {
+      centre(w);
+      return;
+    }
+    QScreen* s = last->screen() ? last->screen() : QGuiApplication::primaryScreen();
+    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    QPoint at = last->frameGeometry().topLeft() + QPoint(toPixelsX(kCascadeStep), toPixelsY(kCascadeStep));
+    const QSize size = w.frameGeometry().size();
+    if (at.x() + size.width() > area.right() + 1 || at.y() + size.height() > area.bottom() + 1) at = area.topLeft();
+    w.move(at);
+  }
 
  private:
+  static constexpr int32_t kCascadeStep = 450;  // twips: a title bar's height and a little more
+  static inline thread_local QPointer<QWidget> lastPlaced;
+
   void checkCell(int32_t row, int32_t col) const {
     if (row < 0 || col < 0 || row >= gridRows() || col >= gridCols()) raise(errInvalidPropertyIndex);
   }

@@ -1,7 +1,10 @@
-// Installing the Qt seams for a thread, the clipboard and pending events on Qt, and the
-// pictures of windows.
+// Installing the Qt seams for a thread, Qt's own texts in the user's language, the
+// clipboard and pending events on Qt, and the pictures of windows.
 #include <QApplication>
 #include <QClipboard>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPixmap>
 #include <QWidget>
 
@@ -36,9 +39,28 @@ class QtPendingEvents final : public PendingEvents {
   void process() override { QCoreApplication::processEvents(); }
 };
 
+// Qt's own texts (standard buttons, the colour and print dialogs) in the user's language
+// from Qt's translations; in Spanish, the language of the library's own texts, when the
+// locale is C or POSIX or Qt has no translation for it. Once for the application.
+void translateQt() {
+  static bool done = false;
+  if (done || !QCoreApplication::instance()) return;
+  done = true;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  const QLocale user = QLocale::system();
+  const bool translated = (user.language() != QLocale::C && translator->load(user, QStringLiteral("qtbase"),
+                                                                             QStringLiteral("_"), folder)) ||
+                          translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                           folder);
+  if (translated) QCoreApplication::installTranslator(translator);
+  else delete translator;
+}
+
 }  // namespace
 
 void install() {
+  translateQt();
   platform::setDisplays(std::make_shared<QtDisplays>());
   platform::setMessageBox(detail::newMessageBox());
   platform::setClipboard(std::make_shared<QtClipboard>());

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "qt_support.hpp"
 #include "qt_window.hpp"
@@ -128,6 +129,11 @@ class QtPaletteWindow final : public QtWindow<PaletteWindow, PalDialog> {
     }
   }
   int32_t sliderValue(int slider) const override { return widget().sliders.at(static_cast<size_t>(slider))->value(); }
+  void setSliderValue(int slider, int32_t value) override {
+    QScrollBar* s = widget().sliders.at(static_cast<size_t>(slider));
+    const QSignalBlocker quiet(s);  // placed, not moved by the user
+    s->setValue(value);
+  }
   int32_t sampleColour() const override { return toLong(widget().sample->palette().color(QPalette::Window)); }
   void setSampleColour(int32_t colour) override {
     QFrame* s = widget().sample;

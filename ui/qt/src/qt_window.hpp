@@ -1,7 +1,7 @@
 #pragma once
 // The life of every Qt window: created by load, destroyed by unload (by Qt a moment later,
-// since the unload may come from one of the window's own events), centred on the screen
-// when first shown after a load.
+// since the unload may come from one of the window's own events), placed when first shown
+// after a load (centred on the screen, unless the window places itself otherwise).
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -33,7 +33,7 @@ class QtWindow : public Base {
   void show() override {
     W& w = widget();
     if (!centred_) {
-      centre(w);
+      place(w);
       centred_ = true;
     }
     w.show();
@@ -50,12 +50,14 @@ class QtWindow : public Base {
   // Stops a widget that is going away from reporting events (it may live on until Qt
   // deletes it).
   virtual void detach(W&) {}
+  // Where the window first shows.
+  virtual void place(W& w) { centre(w); }
   W& widget() const {
     if (!widget_) raise(errObjectNotSet);
     return *widget_;
   }
 
- private:
+ protected:
   static void centre(QWidget& w) {
     QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     if (!s) return;
@@ -63,6 +65,8 @@ class QtWindow : public Base {
     const QSize size = w.frameGeometry().size();
     w.move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
   }
+
+ private:
 
   QPointer<W> widget_;
   bool centred_ = false;

@@ -41,6 +41,10 @@ bool saveWindowPng(StringView name, StringView path);
 // "", the system's default printer unless the environment variable BRELMIX_PRINT_PDF
 // names a PDF file (for unattended runs).
 void setPrintFile(StringView pdfPath);
+// Called on this thread with the absolute path of each PDF file the chart window has
+// printed to; an empty function removes the hook.
+using PrintedHook = std::function<void(const QString& pdfPath)>;
+void setPrintedHook(PrintedHook hook);
 
 // Called on this thread once a modal window (the palette, a message box, the chart window
 // shown modally) is up and waiting for the user, with that window: a host running
