@@ -107,10 +107,25 @@ Member memberOf(const automation::MemberDescription& description) {
   return m;
 }
 
+namespace {
+
+// Reaches a member; a failure names the class and member as its source.
+Value invokeNamed(Object& object, const String& member, CallKind kind, std::vector<Value>& values) {
+  try {
+    return object.Invoke(member, kind, values);
+  } catch (const Error& e) {
+    Error named(e.number(), e.description(), object.TypeName() + u"." + member);
+    named.setDetail(e.detail());
+    throw named;
+  }
+}
+
+}  // namespace
+
 py::object call(Object& object, const Member& member, const Form& form, const py::args& args,
                 const py::kwargs& kwargs) {
   std::vector<Value> values = arguments(member, form, args, kwargs);
-  Value result = intoLibrary([&] { return object.Invoke(member.name, form.kind, values); });
+  Value result = intoLibrary([&] { return invokeNamed(object, member.name, form.kind, values); });
   return results(form, result, values);
 }
 
@@ -122,7 +137,7 @@ void assign(Object& object, const Member& member, const py::args& index, py::han
   CallKind kind = CallKind::PropertyLet;
   if (member.find(CallKind::PropertySet) && (isObject || !member.find(CallKind::PropertyLet)))
     kind = CallKind::PropertySet;
-  intoLibrary([&] { return object.Invoke(member.name, kind, values); });
+  intoLibrary([&] { return invokeNamed(object, member.name, kind, values); });
 }
 
 }  // namespace brelmix::python
