@@ -1,5 +1,7 @@
 ' The library's windows one after another, for a look at each:
 '   brelmix --window-pictures docs/windows --palette 64,128,192 -f examples/windows.bas
+Option Explicit
+Dim i As Integer
 clBarPgs.IniciarBar "Cierre de mes", 200, True
 clBarPgs.SetMensaje = "Calculando saldos de noviembre"
 clBarPgs.SubBarIniciar 10

@@ -183,6 +183,21 @@ Member memberOf(const automation::MemberDescription& description) {
   return m;
 }
 
+namespace {
+
+// Reaches a member; a failure names the class and member as its source.
+Value invokeNamed(Object& object, const String& member, CallKind kind, std::span<Value> values) {
+  try {
+    return object.Invoke(member, kind, values);
+  } catch (const Error& e) {
+    Error named(e.number(), e.description(), object.TypeName() + u"." + member);
+    named.setDetail(e.detail());
+    throw named;
+  }
+}
+
+}  // namespace
+
 py::object call(Object& object, const Member& member, const Form& form, PyObject* const* args, size_t nargs,
                 PyObject* kwnames) {
   const size_t nparams = form.params.size();
@@ -231,7 +246,7 @@ py::object call(Object& object, const Member& member, const Form& form, PyObject
   if (count < form.required)
     callMistake(member, "missing required argument '" + nameText(form.params[count].name) + "'");
   std::span<Value> passed = values.span();
-  Value result = intoLibrary([&] { return object.Invoke(member.name, form.kind, passed); });
+  Value result = intoLibrary([&] { return invokeNamed(object, member.name, form.kind, passed); });
   return results(form, result, passed);
 }
 
@@ -262,7 +277,7 @@ void assign(Object& object, const Member& member, const py::args& index, py::han
   CallKind kind = CallKind::PropertyLet;
   if (member.find(CallKind::PropertySet) && (isObject || !member.find(CallKind::PropertyLet)))
     kind = CallKind::PropertySet;
-  intoLibrary([&] { return object.Invoke(member.name, kind, values); });
+  intoLibrary([&] { return invokeNamed(object, member.name, kind, values); });
 }
 
 }  // namespace brelmix::python

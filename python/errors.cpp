@@ -12,25 +12,66 @@ namespace brelmix::python {
 namespace {
 
 // brelmix.Error, a plain Python exception class with the failure's parts as attributes.
-constexpr const char* kErrorClass = R"(
+constexpr const char* kErrorClass = R"PY(
 class Error(Exception):
     """A failure of the library: number (the classic runtime number), description (its
-    Spanish text) and source. Python code may raise it too, from a message box or a host
-    object, to fail the library's call with that number."""
+    Spanish text), source (the class and member that failed, "clFunc.DigitoNit") and
+    detail (what failed: "argument 2 (separador) of clFunc.ValueToDouble", or ""). Python
+    code may raise it too, from a message box or a host object, to fail the library's call
+    with that number. The failures of the common numbers are also instances of the
+    matching built-in exception: 13 TypeError, 5 ValueError, 6 OverflowError,
+    9 IndexError, 53 and 76 FileNotFoundError, 11 ZeroDivisionError."""
 
-    def __init__(self, number, description="", source="Brelmix"):
+    def __init__(self, number, description="", source="Brelmix", detail=""):
         super().__init__(number, description, source)
         self.number = number
         self.description = description
         self.source = source
+        self.detail = detail
 
     def __str__(self):
-        return f"error {self.number}: {self.description}"
-)";
+        text = f"error {self.number}: {self.description}"
+        return f"{text} ({self.detail})" if self.detail else text
+
+
+class TypeMismatch(Error, TypeError):
+    """Failure 13: an argument or value of the wrong type."""
+
+
+class InvalidCall(Error, ValueError):
+    """Failure 5: an invalid procedure call or argument."""
+
+
+class Overflow(Error, OverflowError):
+    """Failure 6: a value beyond its type's range."""
+
+
+class SubscriptOutOfRange(Error, IndexError):
+    """Failure 9: an index beyond the bounds."""
+
+
+class FileNotFound(Error, FileNotFoundError):
+    """Failures 53 (file) and 76 (path) not found."""
+
+
+class DivisionByZero(Error, ZeroDivisionError):
+    """Failure 11: a division by zero."""
+
+
+def _error_class(number):
+    return {5: InvalidCall, 6: Overflow, 9: SubscriptOutOfRange, 11: DivisionByZero, 13: TypeMismatch,
+            53: FileNotFound, 76: FileNotFound}.get(number, Error)
+)PY";
 
 py::object& errorClass() {
   static py::object* cls = new py::object();  // lives as long as the interpreter
   return *cls;
+}
+
+// The brelmix.Error subclass of a failure number.
+py::object& classOfNumber() {
+  static py::object* f = new py::object();
+  return *f;
 }
 
 thread_local std::optional<py::error_already_set> kept;
@@ -40,12 +81,14 @@ thread_local std::optional<py::error_already_set> kept;
 void defineErrors(py::module_& m) {
   py::exec(kErrorClass, m.attr("__dict__"));
   errorClass() = m.attr("Error");
+  classOfNumber() = m.attr("_error_class");
   py::register_exception_translator([](std::exception_ptr p) {
     try {
       if (p) std::rethrow_exception(p);
     } catch (const Error& e) {
-      py::object error = errorClass()(e.number(), toPython(e.description()), toPython(e.source()));
-      PyErr_SetObject(errorClass().ptr(), error.ptr());
+      py::object cls = classOfNumber()(e.number());
+      py::object error = cls(e.number(), toPython(e.description()), toPython(e.source()), toPython(e.detail()));
+      PyErr_SetObject(cls.ptr(), error.ptr());
     } catch (const PythonFailure&) {
       PyErr_SetString(PyExc_RuntimeError, "a Python callback failed");
     }
@@ -56,8 +99,10 @@ bool isLibraryFailure(const py::error_already_set& e) { return e.matches(errorCl
 
 Error failureOf(const py::error_already_set& e) {
   py::object value = e.value();
-  return Error(py::cast<int32_t>(value.attr("number")), fromPython(py::str(value.attr("description"))),
-               fromPython(py::str(value.attr("source"))));
+  Error failure(py::cast<int32_t>(value.attr("number")), fromPython(py::str(value.attr("description"))),
+                fromPython(py::str(value.attr("source"))));
+  if (py::hasattr(value, "detail")) failure.setDetail(fromPython(py::str(value.attr("detail"))));
+  return failure;
 }
 
 void throwKept(py::error_already_set&& e) {

@@ -10,6 +10,7 @@
 
 #include "brelmix/Dictionary.hpp"
 #include "brelmix/Error.hpp"
+#include "brelmix/Language.hpp"
 #include "host_object.hpp"
 #include "objects.hpp"
 #include "text.hpp"
@@ -197,7 +198,16 @@ py::object fromValue(const Value& value) {
     case ValueKind::Date: return pythonDate(*value.get<Date>());
     case ValueKind::String: return toPython(*value.get<String>());
     case ValueKind::Boolean: return py::bool_(*value.get<bool>());
-    case ValueKind::Object: return wrap(*value.get<std::shared_ptr<Object>>());
+    case ValueKind::Object: {
+      // An array (a dictionary's Keys and Items) is a list.
+      const std::shared_ptr<Object>& o = *value.get<std::shared_ptr<Object>>();
+      if (const auto* array = dynamic_cast<const ValueArray*>(o.get())) {
+        py::list items;
+        for (const Value& v : array->items()) items.append(fromValue(v));
+        return items;
+      }
+      return wrap(o);
+    }
   }
   return py::none();
 }

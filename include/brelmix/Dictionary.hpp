@@ -31,6 +31,9 @@ class BRELMIX_API Dictionary : public Object {
   void Remove(const Value& key);
   void RemoveAll();
   int32_t Count() const;
+  // The keys and the items in insertion order, as an array (a ValueArray, "Variant()").
+  Value Keys() const;
+  Value Items() const;
 
   const Entries& entries() const { return entries_; }
 

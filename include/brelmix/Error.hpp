@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "brelmix/String.hpp"
 #include "brelmix/export.hpp"
@@ -57,11 +58,17 @@ class BRELMIX_API Error : public std::exception {
   const String& description() const noexcept { return description_; }
   const String& source() const noexcept { return source_; }
   const char* what() const noexcept override { return what_.c_str(); }
+  // What failed, for a late-bound caller: the class and member that do not exist, the
+  // arguments a member takes, the argument that did not convert ("argument 2 (separador)
+  // of clFunc.ValueToDouble"). Empty when the failure names nothing more than its number.
+  const String& detail() const noexcept { return detail_; }
+  void setDetail(String detail) { detail_ = std::move(detail); }
 
  private:
   int32_t number_;
   String description_;
   String source_;
+  String detail_;
   std::string what_;
 };
 

@@ -7,6 +7,7 @@
 #include "binding/members.hpp"
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
+#include "brelmix/Language.hpp"
 
 namespace brelmix {
 
@@ -64,6 +65,20 @@ void Dictionary::RemoveAll() { entries_.clear(); }
 
 int32_t Dictionary::Count() const { return static_cast<int32_t>(entries_.size()); }
 
+Value Dictionary::Keys() const {
+  std::vector<Value> keys;
+  keys.reserve(entries_.size());
+  for (const auto& e : entries_) keys.push_back(e.first);
+  return Value(std::shared_ptr<Object>(std::make_shared<ValueArray>(std::move(keys))));
+}
+
+Value Dictionary::Items() const {
+  std::vector<Value> items;
+  items.reserve(entries_.size());
+  for (const auto& e : entries_) items.push_back(e.second);
+  return Value(std::shared_ptr<Object>(std::make_shared<ValueArray>(std::move(items))));
+}
+
 void registerDictionaryMembers(automation::Members<Dictionary>& m) {
   m.method(u"Add", &Dictionary::Add, u"Key", u"Item");
   m.property(u"Item", &Dictionary::Item, &Dictionary::Item, u"Key");
@@ -71,6 +86,8 @@ void registerDictionaryMembers(automation::Members<Dictionary>& m) {
   m.method(u"Remove", &Dictionary::Remove, u"Key");
   m.method(u"RemoveAll", &Dictionary::RemoveAll);
   m.readOnly(u"Count", &Dictionary::Count);
+  m.method(u"Keys", &Dictionary::Keys);
+  m.method(u"Items", &Dictionary::Items);
 }
 
 }  // namespace brelmix

@@ -1,4 +1,6 @@
 // Late-bound calls: finding a member by name in a class's table and reaching it.
+#include <algorithm>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
 
@@ -24,14 +26,41 @@ const Callable* formFor(const MemberInfo& m, CallKind kind) {
   return nullptr;
 }
 
+// "clFunc.ValueToDouble", as the registered names write it.
+String memberName(const ClassInfo* info, StringView name) {
+  const MemberInfo* m = info ? info->find(name) : nullptr;
+  return (info ? info->name : String(u"Object")) + u"." + (m ? m->name : String(name));
+}
+
+[[noreturn]] void fail(int32_t number, String detail) {
+  Error failure(number);
+  failure.setDetail(std::move(detail));
+  throw failure;
+}
+
 // Calls a member through a class's table (438 when it has none of that name or kind).
 [[gnu::always_inline]] inline Value invoke(Object& self, const ClassInfo* info, StringView name, CallKind kind,
                                            std::span<Value> args) {
   const MemberInfo* m = info ? info->find(name) : nullptr;
   const Callable* c = m ? formFor(*m, kind) : nullptr;
-  if (!c) raise(errNoSuchMember);
-  if (args.size() < c->required || args.size() > c->params.size()) raise(errWrongArgumentCount);
-  return c->thunk(self, *c, args);
+  if (!c) fail(errNoSuchMember, u"no member " + memberName(info, name) + String(kind == CallKind::PropertyLet || kind == CallKind::PropertySet ? u" to assign" : u""));
+  if (args.size() < c->required || args.size() > c->params.size()) {
+    // The value a property assignment carries is not one of the arguments a caller counts.
+    const size_t assigned = kind == CallKind::PropertyLet || kind == CallKind::PropertySet ? 1 : 0;
+    const size_t least = c->required - std::min(c->required, assigned), most = c->params.size() - assigned;
+    String expected = fromUtf8(std::to_string(least));
+    if (most != least) expected += u" to " + fromUtf8(std::to_string(most));
+    fail(errWrongArgumentCount, memberName(info, name) + u" takes " + expected + (most == 1 ? u" argument, " : u" arguments, ") +
+                                    fromUtf8(std::to_string(args.size() - std::min(args.size(), assigned))) + u" given");
+  }
+  try {
+    return c->thunk(self, *c, args);
+  } catch (Error& failure) {
+    // An argument that did not convert: name the member it was given to.
+    if (failure.detail().rfind(u"argument ", 0) == 0 && failure.detail().find(u" of ") == String::npos)
+      failure.setDetail(failure.detail() + u" of " + memberName(info, name));
+    throw;
+  }
 }
 
 }  // namespace

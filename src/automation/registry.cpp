@@ -80,7 +80,11 @@ namespace brelmix {
 
 std::shared_ptr<Object> CreateObject(StringView progId) {
   const automation::ClassInfo* info = automation::findProgId(progId);
-  if (!info || !info->create) raise(errCannotCreateObject);
+  if (!info || !info->create) {
+    Error failure(errCannotCreateObject);
+    failure.setDetail(u"class " + String(progId));
+    throw failure;
+  }
   return info->create();
 }
 

@@ -81,6 +81,8 @@ T scalarFrom(const Value& v) {
 struct Slot {
   Value* given = nullptr;
   const Value* fallback = nullptr;
+  size_t position = 0;          // 1-based, and the parameter's name: for the failure of
+  const String* name = nullptr;  // an argument that does not convert
   const Value& source() const { return given ? *given : *fallback; }
 };
 

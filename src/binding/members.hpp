@@ -19,6 +19,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
@@ -27,6 +28,7 @@
 
 #include "binding/class_info.hpp"
 #include "binding/convert.hpp"
+#include "brelmix/Error.hpp"
 
 namespace brelmix::automation {
 
@@ -71,7 +73,14 @@ struct Converted {
 };
 template <class A0, class... A>
 struct Converted<A0, A...> {
-  explicit Converted(const Slot* slots) : head(slots[0]), tail(slots + 1) {}
+  // The first argument that does not convert names itself in the failure.
+  explicit Converted(const Slot* slots) try : head(slots[0]), tail(slots + 1) {
+  } catch (Error& failure) {
+    if (failure.detail().empty())
+      failure.setDetail(u"argument " + fromUtf8(std::to_string(slots[0].position)) +
+                        (slots[0].name ? u" (" + *slots[0].name + u")" : String()));
+    throw;
+  }
   Arg<A0> head;
   Converted<A...> tail;
 };
@@ -85,7 +94,7 @@ auto& argumentAt(C& converted) {
 template <class C, class F, class... A, size_t... I>
 Value callWith(Object& self, const Callable& c, std::span<Value> args, std::index_sequence<I...>) {
   using R = typename FunctionTraits<F>::Result;
-  const Slot slots[] = {Slot{I < args.size() ? &args[I] : nullptr, &c.params[I].defaultValue}..., Slot{}};
+  const Slot slots[] = {Slot{I < args.size() ? &args[I] : nullptr, &c.params[I].defaultValue, I + 1, &c.params[I].name}..., Slot{}};
   Converted<A...> converted(slots);
   F f = functionOf<F>(c);
   C& object = static_cast<C&>(self);

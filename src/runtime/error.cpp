@@ -15,6 +15,7 @@ String classicDescription(int32_t number) {
     case 11: return u"División por cero";
     case 13: return u"No coinciden los tipos";
     case 28: return u"Espacio de pila insuficiente";
+    case 35: return u"Sub o Function no definida";
     case 52: return u"Nombre o número de archivo incorrecto";
     case 53: return u"No se ha encontrado el archivo";
     case 54: return u"Modo de archivo incorrecto";

@@ -14,7 +14,7 @@ def test_an_error_carries_number_description_and_source():
     e = raised.value
     assert isinstance(e, Exception)
     assert (e.number, e.description, e.source) == (
-        457, "Esta clave ya está asociada a un elemento de esta colección", "Brelmix")
+        457, "Esta clave ya está asociada a un elemento de esta colección", "Dictionary.Add")
     assert str(e) == "error 457: Esta clave ya está asociada a un elemento de esta colección"
     assert d.Item("k") == 1
 
@@ -31,9 +31,9 @@ def test_failures_reach_python_with_their_numbers(func, call, number):
 
 
 def test_classic_descriptions_are_spanish(func):
-    with pytest.raises(brelmix.Error, match="^error 13: No coinciden los tipos$"):
+    with pytest.raises(brelmix.Error, match="^error 13: No coinciden los tipos"):
         func.FecCalcFinal("31/02/2024", 1)
-    with pytest.raises(brelmix.Error, match="^error 6: Desbordamiento$"):
+    with pytest.raises(brelmix.Error, match="^error 6: Desbordamiento"):
         func.FecCalcFinal("31/01/2024", 3_000_000_000)
 
 
@@ -67,3 +67,30 @@ def test_values_that_do_not_convert_are_noted_with_their_parameter(func, call, n
     assert raised.value.number == number
     notes = getattr(raised.value, "__notes__", [])
     assert len(notes) == 1 and notes[0].startswith("argument '") and parameter in notes[0]
+
+
+@pytest.mark.parametrize("call, number, builtin", [
+    (lambda f: f.FecCalcFinal("31/01/2024", "x"), 13, TypeError),
+    (lambda f: brelmix.CallByName(f, "DigitoNit", 3), 5, ValueError),
+    (lambda f: f.FecCalcFinal("31/01/2024", 3_000_000_000), 6, OverflowError),
+])
+def test_failures_are_also_the_matching_builtin_exceptions(func, call, number, builtin):
+    with pytest.raises(builtin) as raised:
+        call(func)
+    assert isinstance(raised.value, brelmix.Error)
+    assert raised.value.number == number
+
+
+def test_failures_name_the_member_and_the_argument_that_failed(func):
+    with pytest.raises(TypeError) as raised:
+        func.FecCalcFinal("31/01/2024", "x")
+    e = raised.value
+    assert e.source == "clFunc.FecCalcFinal"
+    assert e.detail.startswith("argument 2 (")
+    assert str(e).startswith("error 13: No coinciden los tipos (argument 2 (")
+    # The exception classes stay raisable from Python code, with their number.
+    assert issubclass(brelmix.FileNotFound, FileNotFoundError)
+    assert issubclass(brelmix.DivisionByZero, ZeroDivisionError)
+    assert issubclass(brelmix.SubscriptOutOfRange, IndexError)
+    assert str(brelmix.FileNotFound(53, "No se ha encontrado el archivo", "clFile.FilOpen")) == (
+        "error 53: No se ha encontrado el archivo")

@@ -122,3 +122,12 @@ def test_call_by_name_reaches_any_object(func):
     assert brelmix.CallByName(func, "funseparador", brelmix.vbGet) == ";"
     assert failure_number(lambda: brelmix.CallByName(func, "NoEsMiembro", brelmix.vbMethod)) == 438
     assert failure_number(lambda: brelmix.CallByName(brelmix.Nothing, "Count", brelmix.vbGet)) == 91
+
+
+def test_a_dictionarys_keys_and_items_are_lists():
+    d = brelmix.Dictionary()
+    d.Add("uno", 1)
+    d.Add(2, "dos")
+    assert d.Keys() == ["uno", 2]
+    assert d.Items() == [1, "dos"]
+    assert brelmix.Dictionary().Keys() == []

@@ -1,8 +1,11 @@
 // The built `brelmix` program end to end: what it prints, what it reports and its exit codes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,8 +43,12 @@ TEST(CliProgramTest, RunsTheExampleTour) {
             "Marzo\n"
             "False\n"
             "True\n"
-            "6\n"
-            "Engine of a new clFunc: 2\n");
+            "Closing febrero de 2024\n"
+            "Engine of a new clFunc: 2\n"
+            "Centro: 1,250,000.50\n"
+            "Norte: 980,000.00\n"
+            "Total: $ 2,230,000.50\n"
+            "DOS MILLONES DOSCIENTOS TREINTA MIL  PESOS CON 50/100 M/L. \n");
   EXPECT_TRUE(contains(r.err, "[Mensaje de Validación] (warning)\nEl campo o variable 'ACTIVO' de tipo LOGICO"));
   EXPECT_TRUE(contains(r.err, "[Cierre] (question)\n¿Continuar con el cierre del periodo?\n  1) Sí *\n  2) No\n-> Sí\n"));
 }
@@ -61,15 +68,15 @@ TEST(CliProgramTest, FailuresStopTheRunWithTheirSpanishText) {
   EXPECT_EQ(r.out, "antes\n");
   EXPECT_EQ(r.err,
             "brelmix: statement 2: error 450: Número de argumentos incorrecto o asignación de propiedad no "
-            "válida\n");
+            "válida (clFunc.ValueToDouble takes 2 arguments, 1 given)\n");
 
   r = runBrelmix({"Set x = CreateObject(\"Brelmix.clNoExiste\")"});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "brelmix: statement 1: error 429: El componente ActiveX no puede crear el objeto\n");
+  EXPECT_EQ(r.err, "brelmix: statement 1: error 429: El componente ActiveX no puede crear el objeto (class Brelmix.clNoExiste)\n");
 
   r = runBrelmix({"--locale", "point"}, "x = 1\n\nclFunc.TruncarDec(\"uno\", 2)\n");
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "brelmix: <stdin>:3: error 13: No coinciden los tipos\n");
+  EXPECT_EQ(r.err, "brelmix: <stdin>:3: error 13: No coinciden los tipos (argument 1 (valor) of clFunc.TruncarDec)\n");
 }
 
 TEST(CliProgramTest, UsageMistakesRunNothing) {
@@ -81,7 +88,8 @@ TEST(CliProgramTest, UsageMistakesRunNothing) {
       {{"--locale", "french"}, "--locale: 'french' is not point, comma or system"},
       {{"--answers", "quizás"}, "is not a button"},
       {{"\"antes\"", "clFunc.("}, "statement 2:8: syntax error: expected a member name after '.'"},
-      {{"-f", "/nonexistent/script.bas"}, "cannot read /nonexistent/script.bas"},
+      {{"-f", "/nonexistent/script.bas"}, "cannot read /nonexistent/script.bas: No such file or directory"},
+      {{"-f", "/"}, "cannot read /: Is a directory"},
       {{"--members", "clNada"}, "no class named clNada"},
   };
   for (const auto& c : cases) {
@@ -111,7 +119,46 @@ TEST(CliProgramTest, DeepInputIsASyntaxErrorNotACrash) {
   r = runBrelmix({"x = " + std::string(200, '(') + "1" + std::string(200, ')'), "x", "clFunc" + chain.substr(10, 400)});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "1\n");
-  EXPECT_EQ(r.err, "brelmix: statement 3: error 438: El objeto no admite esta propiedad o método\n");
+  EXPECT_EQ(r.err, "brelmix: statement 3: error 438: El objeto no admite esta propiedad o método (no member clFunc.a)\n");
+}
+
+// Scripts saved by the host family's editors are Windows-1252; UTF-8 ones (with or
+// without a byte-order mark) read as they are.
+TEST(CliProgramTest, ScriptsAreReadAsUtf8ElseWindows1252) {
+  const std::string base = ::testing::TempDir() + "brelmix_encoding_" + std::to_string(getpid());
+  const struct {
+    const char* name;
+    std::string bytes;
+  } scripts[] = {
+      {"ansi.bas", "Dim t As String\nt = \"Compa\xF1\xED" "a \x80\"\nt & \" \" & Len(t)\n"},
+      {"utf8.bas", "Dim t As String\nt = \"Compa\xC3\xB1\xC3\xAD" "a \xE2\x82\xAC\"\nt & \" \" & Len(t)\n"},
+      {"bom.bas", "\xEF\xBB\xBF" "Dim t As String\nt = \"Compa\xC3\xB1\xC3\xAD" "a \xE2\x82\xAC\"\nt & \" \" & Len(t)\n"},
+  };
+  for (const auto& s : scripts) {
+    SCOPED_TRACE(s.name);
+    const std::string path = base + "_" + s.name;
+    {
+      std::ofstream f(path, std::ios::binary);
+      f << s.bytes;
+    }
+    Outcome r = runBrelmix({"-f", path});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Compañía € 10\n");
+    std::remove(path.c_str());
+  }
+}
+
+// The everyday forms of a report script: arithmetic in a box's flags, a chosen text, a
+// formatted amount, and a mistyped variable caught before anything runs.
+TEST(CliProgramTest, RunsTheLanguageOfEverydayScripts) {
+  Outcome r = runBrelmix({"--answer-default", "--locale", "point", "MsgBox(\"¿Continuar?\", 4 + 32)",
+                          "Format(1234.5, \"#,##0.00\")", "If 2 > 1 Then \"mayor\" Else \"menor\""});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "6\n1,234.50\nmayor\n");
+  r = runBrelmix({}, "Option Explicit\nDim total\ntotal = 1500\nclNumLet.NumeroALetras totl\n");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "brelmix: <stdin>:4:24: Variable no definida: totl\n");
 }
 
 TEST(CliProgramTest, ListsClassesAndMembers) {

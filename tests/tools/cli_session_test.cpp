@@ -120,9 +120,7 @@ TEST(CliReaderTest, UnreadableStatementsAreSyntaxErrors) {
       {"#2024-03-15", 1, 1},
       {"#25:00#", 1, 1},
       {"x =", 1, 4},
-      {"1 = 2", 1, 1},
       {"f(1,,2)", 1, 5},
-      {"-\"a\"", 1, 1},
       {"a = 1\nclFunc.X)", 2, 9},
       {"x = 12abc", 1, 7},
       {"x = 1 $", 1, 7},
@@ -300,7 +298,7 @@ TEST_F(CliSessionTest, RunnerStopsAtTheFirstFailure) {
   std::vector<cli::Source> sources = {{"tour.bas", 0, "\"first\"\n\nclFunc.TruncarDec(\"x\", 1)\n\"never\""}};
   EXPECT_EQ(cli::runSources(session, sources, err), 1);
   EXPECT_EQ(out.str(), "first\n");
-  EXPECT_EQ(err.str(), "brelmix: tour.bas:3: error 13: No coinciden los tipos\n");
+  EXPECT_EQ(err.str(), "brelmix: tour.bas:3: error 13: No coinciden los tipos (argument 1 (valor) of clFunc.TruncarDec)\n");
 }
 
 TEST_F(CliSessionTest, ScriptedAnswersPressTheButtonsInOrder) {

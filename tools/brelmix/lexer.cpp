@@ -25,14 +25,14 @@ class Lexer {
       if (c == u' ' || c == u'\t' || c == u'\r') {
         ++i_, ++col_;
       } else if (c == u'\n') {
-        end();
+        end(u"\n");
         ++i_, ++line_, col_ = 1;
       } else if (c == u'\'') {
         skipComment();
       } else if (c == u'_' && continuesLine()) {
         // " _" and the line end join two lines into one statement.
       } else if (c == u':') {
-        end();
+        end(u":");
         ++i_, ++col_;
       } else if (isDigit(c) || (c == u'.' && i_ + 1 < s_.size() && isDigit(s_[i_ + 1]) && !afterOperand())) {
         number();
@@ -42,11 +42,14 @@ class Lexer {
         text();
       } else if (c == u'#') {
         date();
+      } else if (c == u'&' && i_ + 2 < s_.size() && (s_[i_ + 1] == u'H' || s_[i_ + 1] == u'h' || s_[i_ + 1] == u'O' || s_[i_ + 1] == u'o') &&
+                 isRadixDigit(s_[i_ + 2], s_[i_ + 1])) {
+        radixNumber();
       } else {
         punctuation(c);
       }
     }
-    end();
+    end(u"\n");
     tokens_.push_back({Tok::EndOfInput, here(), {}, {}});
     return std::move(tokens_);
   }
@@ -54,8 +57,12 @@ class Lexer {
  private:
   Position here() const { return {line_, col_}; }
 
-  void end() {
-    if (!tokens_.empty() && tokens_.back().kind != Tok::End) tokens_.push_back({Tok::End, here(), {}, {}});
+  // A line end after a ":" still ends the line (a one-line If reads up to it).
+  void end(const char16_t* which) {
+    if (tokens_.empty()) return;
+    Token& last = tokens_.back();
+    if (last.kind != Tok::End) tokens_.push_back({Tok::End, here(), which, {}});
+    else if (which[0] == u'\n') last.text = which;
   }
 
   bool afterOperand() const {
@@ -112,7 +119,7 @@ class Lexer {
     if (!real && d <= 32767) v = Value(static_cast<int16_t>(d));
     else if (!real && d <= 2147483647) v = Value(static_cast<int32_t>(d));
     else v = Value(d);
-    tokens_.push_back({Tok::Literal, at, String(s_.substr(start, i_ - start)), v});
+    push({Tok::Literal, at, String(s_.substr(start, i_ - start)), v}, static_cast<int>(i_ - start));
   }
 
   void name() {
@@ -121,11 +128,12 @@ class Lexer {
     while (i_ < s_.size() && isNamePart(s_[i_])) ++i_;
     col_ += static_cast<int>(i_ - start);
     String word(s_.substr(start, i_ - start));
-    if (atStatementStart() && sameName(word, u"Rem") && (i_ == s_.size() || s_[i_] == u' ' || s_[i_] == u'\n')) {
+    if (atStatementStart() && sameName(word, u"Rem") && (i_ == s_.size() || s_[i_] == u' ' || s_[i_] == u'\t' || s_[i_] == u'\r' || s_[i_] == u'\n')) {
       skipComment();
       return;
     }
-    tokens_.push_back({Tok::Name, at, std::move(word), {}});
+    const int width = static_cast<int>(word.size());
+    push({Tok::Name, at, std::move(word), {}}, width);
   }
 
   void text() {
@@ -146,7 +154,7 @@ class Lexer {
       }
       out += c;
     }
-    tokens_.push_back({Tok::Literal, at, {}, Value(std::move(out))});
+    push({Tok::Literal, at, {}, Value(std::move(out))}, col_ - at.column);
   }
 
   void date() {
@@ -160,12 +168,62 @@ class Lexer {
     if (!d) throw SyntaxError(at, "not a valid date: #" + toUtf8(inside) + "#");
     col_ += static_cast<int>(close + 1 - i_);
     i_ = close + 1;
-    tokens_.push_back({Tok::Literal, at, {}, Value(*d)});
+    push({Tok::Literal, at, {}, Value(*d)}, col_ - at.column);
+  }
+
+  // &H1F, &O17: hexadecimal and octal whole numbers, Integer when four hexadecimal (six
+  // octal) digits or fewer hold them, else Long, with the sign of their top bit.
+  static bool isRadixDigit(char16_t c, char16_t radix) {
+    if (radix == u'O' || radix == u'o') return c >= u'0' && c <= u'7';
+    return isDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+  }
+
+  void radixNumber() {
+    Position at = here();
+    const size_t start = i_;
+    const char16_t radix = s_[i_ + 1];
+    const bool hex = radix == u'H' || radix == u'h';
+    i_ += 2;
+    uint64_t v = 0;
+    while (i_ < s_.size() && isRadixDigit(s_[i_], radix)) {
+      const char16_t c = s_[i_++];
+      const int digit = isDigit(c) ? c - u'0' : (c | 0x20) - u'a' + 10;
+      v = v * (hex ? 16 : 8) + static_cast<uint64_t>(digit);
+      if (v > 0xFFFFFFFFu) throw SyntaxError(at, "number out of range");
+    }
+    if (i_ < s_.size() && s_[i_] == u'&') ++i_;  // the Long type mark
+    col_ += static_cast<int>(i_ - start);
+    Value value = v <= 0xFFFF ? Value(static_cast<int16_t>(static_cast<uint16_t>(v)))
+                              : Value(static_cast<int32_t>(static_cast<uint32_t>(v)));
+    push({Tok::Literal, at, String(s_.substr(start, i_ - start)), value}, static_cast<int>(i_ - start));
+  }
+
+  void push(Token t, int width) {
+    t.width = width;
+    tokens_.push_back(std::move(t));
   }
 
   void punctuation(char16_t c) {
     Tok k;
+    const char16_t next = i_ + 1 < s_.size() ? s_[i_ + 1] : u'\0';
+    if (c == u'<' && (next == u'=' || next == u'>')) {
+      push({next == u'=' ? Tok::LessEqual : Tok::NotEqual, here(), {}, {}}, 2);
+      i_ += 2, col_ += 2;
+      return;
+    }
+    if (c == u'>' && next == u'=') {
+      push({Tok::GreaterEqual, here(), {}, {}}, 2);
+      i_ += 2, col_ += 2;
+      return;
+    }
     switch (c) {
+      case u'+': k = Tok::Plus; break;
+      case u'*': k = Tok::Star; break;
+      case u'/': k = Tok::Slash; break;
+      case u'\\': k = Tok::Backslash; break;
+      case u'^': k = Tok::Caret; break;
+      case u'<': k = Tok::Less; break;
+      case u'>': k = Tok::Greater; break;
       case u'.': k = Tok::Dot; break;
       case u'(': k = Tok::LParen; break;
       case u')': k = Tok::RParen; break;
@@ -175,7 +233,7 @@ class Lexer {
       case u'&': k = Tok::Ampersand; break;
       default: throw SyntaxError(here(), "unexpected character '" + toUtf8(StringView(&c, 1)) + "'");
     }
-    tokens_.push_back({k, here(), {}, {}});
+    push({k, here(), {}, {}}, 1);
     ++i_, ++col_;
   }
 

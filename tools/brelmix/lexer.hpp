@@ -11,13 +11,19 @@
 
 namespace brelmix::cli {
 
-enum class Tok { Name, Literal, Dot, LParen, RParen, Comma, Equals, Minus, Ampersand, End, EndOfInput };
+enum class Tok {
+  Name, Literal, Dot, LParen, RParen, Comma, Equals, Minus, Ampersand,
+  Plus, Star, Slash, Backslash, Caret, Less, Greater, LessEqual, GreaterEqual, NotEqual,
+  End,  // a statement's end: a line end (text "\n") or ":" (text ":")
+  EndOfInput
+};
 
 struct Token {
   Tok kind;
   Position at;
-  String text;  // the name as written
-  Value value;  // of a literal
+  String text;    // the name as written; "\n" or ":" for an End
+  Value value;    // of a literal
+  int width = 0;  // the characters the token takes on its line
 };
 
 // Throws SyntaxError.

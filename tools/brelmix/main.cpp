@@ -1,7 +1,12 @@
 // brelmix: the command-line host of the library. See `brelmix --help`.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -22,9 +27,39 @@ using namespace brelmix::cli;
 
 namespace {
 
+// The bytes of a stream (the runner reads them as UTF-8 or Windows-1252).
 std::string readAll(std::istream& in) {
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a UTF-8 byte-order mark
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The bytes of a script file; nullopt with the system's reason in `reason` when it cannot
+// be read (missing, a folder, no permission).
+std::optional<std::string> readFile(const std::string& path, std::string& reason) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    reason = std::strerror(EISDIR);
+    ::close(fd);
+    return std::nullopt;
+  }
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      reason = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
   return text;
 }
 
@@ -57,9 +92,10 @@ int main(int argc, char** argv) {
   std::vector<Source> sources;
   bool interactive = false;
   if (options.file && *options.file != "-") {
-    std::ifstream in(*options.file, std::ios::binary);
-    if (!in) return usage("cannot read " + *options.file);
-    sources.push_back({*options.file, 0, readAll(in)});
+    std::string reason;
+    auto text = readFile(*options.file, reason);
+    if (!text) return usage("cannot read " + *options.file + ": " + reason);
+    sources.push_back({*options.file, 0, std::move(*text)});
   } else if (!options.statements.empty()) {
     for (size_t i = 0; i < options.statements.size(); ++i)
       sources.push_back({"", static_cast<int>(i + 1), options.statements[i]});

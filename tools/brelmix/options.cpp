@@ -106,7 +106,7 @@ Options parseOptions(int argc, const char* const* argv) {
 }
 
 std::string helpText() {
-  return R"(Usage: brelmix [options] [statement ...]
+  return R"HELP(Usage: brelmix [options] [statement ...]
        brelmix [options] -f script.bas
        brelmix [options] < script.bas
 
@@ -119,18 +119,51 @@ Statements (as the host family's language writes them):
   clFunc.FunSeparador = ","            write a property
   clFunc.NumeroSeparaDec "1234,50"     call without parentheses
   Set d = CreateObject("Scripting.Dictionary")
-  n = 5                                a variable (by-reference arguments write back)
-  For i = 1 To 300 [Step 1]            repeat the statements up to Next, with the
-    clBarPgs.Incrementar               counter i going from 1 to 300
-  Next
+  Option Explicit                      then every variable must be declared
+  Dim total As Currency, v(10)         Integer Long Double Currency Date String
+                                       Boolean Byte Variant Object; v(0) .. v(10)
+  total = total + 1500 * 2             a variable (by-reference arguments write back)
+  If c Then ... [ElseIf c Then ...] [Else ...] End If     and on one line:
+  If c Then s1 [: s2] [Else s3]
+  For i = 1 To 300 [Step 1] ... Next   For Each k In d ... Next (a dictionary's
+                                       keys, d.Items, an array's items)
+  Do [While|Until c] ... Loop [While|Until c]   While c ... Wend
+  Exit For, Exit Do
   Set rs = CreateObject("ADODB.Recordset")
   rs.Open "SELECT ...", "ventas.db"    read a SQLite database (a path, or
                                        "Provider=SQLite;Data Source=..."), then
                                        rs.Fields("Total").Value, rs.MoveNext, rs.EOF
-  Literals: 123  -1.5  "text" ("" inside for a quote)  True  False  Null  Empty
-            Nothing  #2024-03-15#  #2024-03-15 14:30:00#;  texts join with &.
-  Functions: CreateObject, TypeName, MsgBox, CInt, CLng, CDbl, CCur, CDate, CBool, CStr.
-  Statements are separated by line ends or ":"; ' starts a comment.
+  Literals: 123  -1.5  &HFF  "text" ("" inside for a quote)  True  False  Null
+            Empty  Nothing  #2024-03-15#  #2024-03-15 14:30:00#
+  Operators, first to bind first: ^, unary -, * /, \, Mod, + -, & (joins texts),
+            = <> < > <= >= Is, Not, And, Or, Xor; with the runtime's coercion
+            ("12" + 3 is 15, #2024-01-31# + 1 is 1 February), failures 6 and 11.
+  Functions: Format FormatNumber FormatCurrency FormatPercent FormatDateTime
+            Now Date Time Timer Year Month Day Hour Minute Second Weekday MonthName
+            DateSerial TimeSerial DateAdd DateDiff DateValue Len Left Right Mid InStr
+            InStrRev Replace Trim LTrim RTrim UCase LCase Space String Chr ChrW Asc
+            AscW StrReverse StrComp Split Join Val Str CStr CInt CLng CDbl CCur CDate
+            CBool Abs Int Fix Round Sgn Sqr IsNull IsEmpty IsNumeric IsDate IsObject
+            IsArray IIf TypeName VarType Array UBound LBound CreateObject MsgBox
+            Debug.Print
+  Statements are separated by line ends or ":"; ' and Rem start a comment; " _" at
+  the end of a line continues the statement on the next one.
+
+Example:
+  Option Explicit
+  Dim ventas, sucursal, total As Currency
+  Set ventas = CreateObject("Scripting.Dictionary")
+  ventas.Add "Centro", 1250000.5
+  ventas.Add "Norte", 980000
+  For Each sucursal In ventas
+    total = total + ventas.Item(sucursal)
+    If ventas.Item(sucursal) > 1000000 Then
+      sucursal & ": " & Format(ventas.Item(sucursal), "#,##0.00") & " (meta cumplida)"
+    Else
+      sucursal & ": " & Format(ventas.Item(sucursal), "#,##0.00")
+    End If
+  Next
+  "Total: " & FormatCurrency(total)
 
 Each class name (clFunc, ...) stands for one object of that class, created on first
 use and kept for the whole run. At start-up the host creates one clToolIni, as a host
@@ -174,10 +207,16 @@ Options:
   --version              print the version
   -h, --help             print this help
 
+Scripts are read as UTF-8 (with or without a byte-order mark), or as Windows-1252 when
+they are not valid UTF-8. At the prompt, an open For, If, Do or While goes on with a
+"...>" prompt until its Next, End If, Loop or Wend.
+
 Exit codes: 0 success; 1 a failure of the library reached the host (its number and
-Spanish description on standard error); 2 usage (a bad option or a statement that
-cannot be read; nothing is run).
-)";
+Spanish description on standard error, then what failed: the class, the member, the
+arguments a member takes, the argument that did not convert); 2 usage (a bad option, a
+script that cannot be read, a statement that cannot be read, or a variable that Option
+Explicit does not allow; nothing is run).
+)HELP";
 }
 
 }  // namespace brelmix::cli

@@ -1,6 +1,8 @@
 #include "parser.hpp"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,13 +14,17 @@ namespace brelmix::cli {
 
 namespace {
 
-// Parentheses, arguments and member links nest at most this deep. The statements are read
-// and run by recursion, so deeper input is a syntax error here rather than a run that
-// exhausts the stack; real statements stay far below it.
+// Parentheses, arguments, operators, member links and blocks nest at most this deep. The
+// statements are read and run by recursion, so deeper input is a syntax error here rather
+// than a run that exhausts the stack; real statements stay far below it.
 constexpr int kMaxNesting = 256;
 
 SyntaxError tooDeep(Position at) {
   return SyntaxError(at, "expression nested more than " + std::to_string(kMaxNesting) + " levels deep");
+}
+
+SyntaxError blocksTooDeep(Position at) {
+  return SyntaxError(at, "blocks nested more than " + std::to_string(kMaxNesting) + " levels deep");
 }
 
 // Gives a node built over `below` its height, which must stay within the bound.
@@ -35,6 +41,28 @@ Expr literal(Position at, Value v) {
   return e;
 }
 
+Expr unary(Position at, Operator op, Expr operand) {
+  Expr e;
+  e.kind = Expr::Kind::Unary;
+  e.at = at;
+  e.op = op;
+  placeAbove(e, operand);
+  e.arguments.push_back(std::move(operand));
+  return e;
+}
+
+Expr binary(Operator op, Expr left, Expr right) {
+  Expr e;
+  e.kind = Expr::Kind::Binary;
+  e.at = left.at;
+  e.op = op;
+  placeAbove(e, left);
+  placeAbove(e, right);
+  e.arguments.push_back(std::move(left));
+  e.arguments.push_back(std::move(right));
+  return e;
+}
+
 // The literal a keyword stands for.
 std::optional<Value> keywordValue(StringView word) {
   if (sameName(word, u"True")) return Value(true);
@@ -42,86 +70,309 @@ std::optional<Value> keywordValue(StringView word) {
   if (sameName(word, u"Null")) return Value(Null);
   if (sameName(word, u"Empty")) return Value();
   if (sameName(word, u"Nothing")) return Value(std::shared_ptr<Object>());
+  // The language's named constants: message box buttons, icons and answers, line breaks,
+  // days of the week, and the kinds VarType tells.
+  struct Constant {
+    const char16_t* name;
+    int16_t value;
+  };
+  static const Constant numbers[] = {
+      {u"vbOKOnly", 0},      {u"vbOKCancel", 1},         {u"vbAbortRetryIgnore", 2}, {u"vbYesNoCancel", 3},
+      {u"vbYesNo", 4},       {u"vbRetryCancel", 5},      {u"vbCritical", 16},        {u"vbQuestion", 32},
+      {u"vbExclamation", 48}, {u"vbInformation", 64},    {u"vbDefaultButton1", 0},   {u"vbDefaultButton2", 256},
+      {u"vbDefaultButton3", 512}, {u"vbOK", 1},          {u"vbCancel", 2},           {u"vbAbort", 3},
+      {u"vbRetry", 4},       {u"vbIgnore", 5},           {u"vbYes", 6},              {u"vbNo", 7},
+      {u"vbSunday", 1},      {u"vbMonday", 2},           {u"vbTuesday", 3},          {u"vbWednesday", 4},
+      {u"vbThursday", 5},    {u"vbFriday", 6},           {u"vbSaturday", 7},         {u"vbBinaryCompare", 0},
+      {u"vbTextCompare", 1}, {u"vbEmpty", 0},            {u"vbNull", 1},             {u"vbInteger", 2},
+      {u"vbLong", 3},        {u"vbDouble", 5},           {u"vbCurrency", 6},         {u"vbDate", 7},
+      {u"vbString", 8},      {u"vbObject", 9},           {u"vbBoolean", 11},         {u"vbGeneralDate", 0},
+      {u"vbLongDate", 1},    {u"vbShortDate", 2},        {u"vbLongTime", 3},         {u"vbShortTime", 4},
+  };
+  for (const Constant& c : numbers)
+    if (sameName(word, c.name)) return Value(c.value);
+  if (sameName(word, u"vbCrLf") || sameName(word, u"vbNewLine")) return Value(u"\r\n");
+  if (sameName(word, u"vbCr")) return Value(u"\r");
+  if (sameName(word, u"vbLf")) return Value(u"\n");
+  if (sameName(word, u"vbTab")) return Value(u"\t");
+  if (sameName(word, u"vbNullString")) return Value(u"");
   return std::nullopt;
 }
 
-bool assignable(const Expr& e) {
-  return e.kind == Expr::Kind::Name || e.kind == Expr::Kind::Member ||
-         (e.kind == Expr::Kind::Call && e.target->kind == Expr::Kind::Member);
+// Words that are operators or parts of statements, never a variable's name.
+bool reserved(StringView word) {
+  for (const char16_t* w : {u"And", u"Or", u"Not", u"Xor", u"Mod", u"Is", u"Then", u"Else", u"ElseIf", u"End",
+                            u"To", u"Step", u"Next", u"Loop", u"Wend", u"In", u"Each", u"Dim", u"If", u"For",
+                            u"Do", u"While", u"Until", u"Exit", u"Set", u"Call", u"Option", u"As", u"Rem"})
+    if (sameName(word, w)) return true;
+  return false;
 }
+
+bool assignable(const Expr& e) {
+  return e.kind == Expr::Kind::Name || e.kind == Expr::Kind::Member || e.kind == Expr::Kind::Call;
+}
+
+bool isLineEnd(const Token& t) {
+  return t.kind == Tok::EndOfInput || (t.kind == Tok::End && t.text == u"\n");
+}
+
+// The constructs a block is inside, for Exit and for the words that close it.
+enum class Block { Top, For, Do, While, If, OneLineIf };
 
 class Parser {
  public:
   explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
 
   std::vector<Statement> run() {
-    std::vector<Statement> out = block(false);
-    if (isWord(u"Next")) throw SyntaxError(peek().at, "Next without For");
+    std::vector<Statement> out = block(Block::Top);
+    if (peek().kind != Tok::EndOfInput) throw SyntaxError(peek().at, stray());
     return out;
   }
 
  private:
-  const Token& peek() const { return t_[p_]; }
-  bool isWord(StringView word) const { return peek().kind == Tok::Name && sameName(peek().text, word); }
+  const Token& peek(size_t ahead = 0) const { return t_[std::min(p_ + ahead, t_.size() - 1)]; }
+  bool isWord(StringView word, size_t ahead = 0) const {
+    return peek(ahead).kind == Tok::Name && sameName(peek(ahead).text, word);
+  }
+  bool takeWord(StringView word) {
+    if (!isWord(word)) return false;
+    ++p_;
+    return true;
+  }
 
   void expect(Tok kind, const char* what) {
     if (peek().kind != kind) throw SyntaxError(peek().at, std::string("expected ") + what);
     ++p_;
   }
+  void expectWord(StringView word) {
+    if (!takeWord(word)) throw SyntaxError(peek().at, "expected " + toUtf8(word));
+  }
 
-  // Statements up to the end of the input, or inside a loop up to its Next.
-  std::vector<Statement> block(bool inLoop) {
+  // The word that closes a block here, if any.
+  bool closes(Block b) const {
+    switch (b) {
+      case Block::Top: return false;
+      case Block::For: return isWord(u"Next");
+      case Block::Do: return isWord(u"Loop");
+      case Block::While: return isWord(u"Wend");
+      case Block::If: return isWord(u"ElseIf") || isWord(u"Else") || (isWord(u"End") && isWord(u"If", 1)) || isWord(u"EndIf");
+      case Block::OneLineIf: return isWord(u"Else") || isLineEnd(peek());
+    }
+    return false;
+  }
+
+  // A closing word where no block it closes is open.
+  std::string stray() const {
+    if (isWord(u"Next")) return "Next without For";
+    if (isWord(u"Loop")) return "Loop without Do";
+    if (isWord(u"Wend")) return "Wend without While";
+    if (isWord(u"ElseIf")) return "ElseIf without If";
+    if (isWord(u"Else")) return "Else without If";
+    if (isWord(u"End") || isWord(u"EndIf")) return "End If without If";
+    return "expected the end of the statement";
+  }
+
+  std::string unclosed(Block b) const {
+    switch (b) {
+      case Block::For: return "For without Next";
+      case Block::Do: return "Do without Loop";
+      case Block::While: return "While without Wend";
+      default: return "If without End If";
+    }
+  }
+
+  // Statements up to the word that closes the block `b` (left for the caller to read).
+  std::vector<Statement> block(Block b) {
+    if (++depth_ > kMaxNesting) throw blocksTooDeep(peek().at);
     std::vector<Statement> out;
-    while (peek().kind != Tok::EndOfInput) {
-      if (peek().kind == Tok::End) {
-        ++p_;
+    while (true) {
+      if (b != Block::OneLineIf)
+        while (peek().kind == Tok::End) ++p_;
+      if (closes(b)) break;
+      if (peek().kind == Tok::EndOfInput) {
+        if (b == Block::Top) break;
+        throw SyntaxError(peek().at, unclosed(b));
+      }
+      if (b == Block::Top && (isWord(u"Next") || isWord(u"Loop") || isWord(u"Wend") || isWord(u"Else") ||
+                              isWord(u"ElseIf") || (isWord(u"End") && isWord(u"If", 1)) || isWord(u"EndIf")))
+        break;
+      out.push_back(statement());
+      if (b == Block::OneLineIf) {
+        // Statements of a one-line If follow each other after ":".
+        if (peek().kind == Tok::End && peek().text == u":") ++p_;
+        else if (!closes(b)) throw SyntaxError(peek().at, "expected the end of the statement");
         continue;
       }
-      if (isWord(u"Next")) {
-        if (inLoop) return out;
-        break;
-      }
-      out.push_back(statement());
       if (peek().kind != Tok::End && peek().kind != Tok::EndOfInput)
         throw SyntaxError(peek().at, "expected the end of the statement");
     }
-    if (inLoop) throw SyntaxError(peek().at, "For without Next");
+    --depth_;
     return out;
   }
 
   // For counter = first To last [Step step] <statements> Next [counter]
-  Statement loop(Statement s) {
+  // For Each item In collection <statements> Next [item]
+  Statement forLoop(Statement s) {
     ++p_;
-    if (++loops_ > kMaxNesting) throw tooDeep(s.at);
-    s.kind = Statement::Kind::For;
-    if (peek().kind != Tok::Name || keywordValue(peek().text)) throw SyntaxError(peek().at, "For needs a variable");
+    const bool each = takeWord(u"Each");
+    if (peek().kind != Tok::Name || keywordValue(peek().text) || reserved(peek().text))
+      throw SyntaxError(peek().at, "For needs a variable");
     s.target = postfix();
     if (s.target.kind != Expr::Kind::Name) throw SyntaxError(s.target.at, "the counter of For must be a variable");
-    expect(Tok::Equals, "'='");
-    s.value = expression();
-    if (!isWord(u"To")) throw SyntaxError(peek().at, "expected To");
-    ++p_;
-    s.limit = expression();
-    if (isWord(u"Step")) {
-      ++p_;
-      s.step = expression();
+    if (each) {
+      s.kind = Statement::Kind::ForEach;
+      expectWord(u"In");
+      s.value = expression();
     } else {
-      s.step = literal(s.at, Value(static_cast<int16_t>(1)));
+      s.kind = Statement::Kind::For;
+      expect(Tok::Equals, "'='");
+      s.value = expression();
+      expectWord(u"To");
+      s.limit = expression();
+      if (takeWord(u"Step")) s.step = expression();
+      else s.step = literal(s.at, Value(static_cast<int16_t>(1)));
     }
-    s.body = block(true);
+    loops_.push_back(Block::For);
+    s.body = block(Block::For);
+    loops_.pop_back();
     ++p_;  // Next
     if (peek().kind == Tok::Name) {
       if (!sameName(peek().text, s.target.name)) throw SyntaxError(peek().at, "Next names another counter");
       ++p_;
     }
-    --loops_;
+    return s;
+  }
+
+  Statement::Test doTest(bool before) {
+    if (takeWord(u"While")) return before ? Statement::Test::WhileBefore : Statement::Test::WhileAfter;
+    if (takeWord(u"Until")) return before ? Statement::Test::UntilBefore : Statement::Test::UntilAfter;
+    return Statement::Test::None;
+  }
+
+  // Do [While|Until c] <statements> Loop [While|Until c]; While c <statements> Wend
+  Statement doLoop(Statement s) {
+    s.kind = Statement::Kind::Do;
+    if (takeWord(u"While")) {
+      s.test = Statement::Test::WhileBefore;
+      s.value = expression();
+      loops_.push_back(Block::Do);
+      s.body = block(Block::While);
+      loops_.pop_back();
+      ++p_;  // Wend
+      return s;
+    }
+    ++p_;  // Do
+    s.test = doTest(true);
+    if (s.test != Statement::Test::None) s.value = expression();
+    loops_.push_back(Block::Do);
+    s.body = block(Block::Do);
+    loops_.pop_back();
+    const Position loopAt = peek().at;
+    ++p_;  // Loop
+    const Statement::Test after = doTest(false);
+    if (after != Statement::Test::None) {
+      if (s.test != Statement::Test::None) throw SyntaxError(loopAt, "a Do loop has one condition, at Do or at Loop");
+      s.test = after;
+      s.value = expression();
+    }
+    return s;
+  }
+
+  // If c Then <newline> ... [ElseIf c Then ...] [Else ...] End If, or on one line
+  // If c Then s [: s] [Else s [: s]]
+  Statement ifBlock(Statement s) {
+    s.kind = Statement::Kind::If;
+    ++p_;  // If
+    Branch first;
+    first.condition = expression();
+    expectWord(u"Then");
+    if (!isLineEnd(peek())) {
+      if (peek().kind == Tok::End) ++p_;  // If c Then : s
+      first.body = block(Block::OneLineIf);
+      s.branches.push_back(std::move(first));
+      if (takeWord(u"Else")) s.body = block(Block::OneLineIf);
+      return s;
+    }
+    first.body = block(Block::If);
+    s.branches.push_back(std::move(first));
+    while (takeWord(u"ElseIf")) {
+      Branch b;
+      b.condition = expression();
+      expectWord(u"Then");
+      b.body = block(Block::If);
+      s.branches.push_back(std::move(b));
+    }
+    if (takeWord(u"Else")) {
+      s.body = block(Block::If);
+      if (isWord(u"Else") || isWord(u"ElseIf")) throw SyntaxError(peek().at, "expected End If after Else");
+    }
+    if (!takeWord(u"EndIf")) {
+      expectWord(u"End");
+      expectWord(u"If");
+    }
+    return s;
+  }
+
+  // Dim name [(upper)] [As Type], ...
+  Statement dim(Statement s) {
+    ++p_;
+    s.kind = Statement::Kind::Dim;
+    do {
+      if (peek().kind != Tok::Name || keywordValue(peek().text) || reserved(peek().text))
+        throw SyntaxError(peek().at, "Dim needs a variable name");
+      Declaration d;
+      d.at = peek().at;
+      d.name = peek().text;
+      ++p_;
+      if (peek().kind == Tok::LParen) {
+        ++p_;
+        d.upperBound = std::make_unique<Expr>(expression());
+        expect(Tok::RParen, "')'");
+      }
+      if (takeWord(u"As")) {
+        if (isWord(u"New")) throw SyntaxError(peek().at, "As New is not supported: use Set name = CreateObject(...)");
+        if (peek().kind != Tok::Name) throw SyntaxError(peek().at, "expected a type after As");
+        d.type = peek().text;
+        ++p_;
+        // Scripting.Dictionary and other qualified class names.
+        while (peek().kind == Tok::Dot && peek(1).kind == Tok::Name) {
+          d.type += u"." + peek(1).text;
+          p_ += 2;
+        }
+      }
+      s.declarations.push_back(std::move(d));
+    } while (peek().kind == Tok::Comma && (++p_, true));
     return s;
   }
 
   Statement statement() {
     Statement s;
     s.at = peek().at;
-    if (isWord(u"For")) return loop(std::move(s));
+    if (isWord(u"For")) return forLoop(std::move(s));
+    if (isWord(u"If")) return ifBlock(std::move(s));
+    if (isWord(u"Do") || isWord(u"While")) return doLoop(std::move(s));
+    if (isWord(u"Dim")) return dim(std::move(s));
+    if (isWord(u"Option")) {
+      ++p_;
+      if (!takeWord(u"Explicit")) throw SyntaxError(peek().at, "only Option Explicit is supported");
+      s.kind = Statement::Kind::OptionExplicit;
+      return s;
+    }
+    if (isWord(u"Exit")) {
+      ++p_;
+      const bool inFor = std::find(loops_.begin(), loops_.end(), Block::For) != loops_.end();
+      const bool inDo = std::find(loops_.begin(), loops_.end(), Block::Do) != loops_.end();
+      if (takeWord(u"For")) {
+        if (!inFor) throw SyntaxError(s.at, "Exit For outside a For loop");
+        s.kind = Statement::Kind::ExitFor;
+      } else if (takeWord(u"Do")) {
+        if (!inDo) throw SyntaxError(s.at, "Exit Do outside a Do loop");
+        s.kind = Statement::Kind::ExitDo;
+      } else {
+        throw SyntaxError(peek().at, "expected For or Do after Exit");
+      }
+      return s;
+    }
     if (isWord(u"Set")) {
       ++p_;
       s.kind = Statement::Kind::Set;
@@ -135,7 +386,7 @@ class Parser {
       ++p_;
       s.kind = Statement::Kind::Call;
       s.target = callWithoutParentheses(postfix());
-      if (s.target.kind == Expr::Kind::Member) {  // a member called without arguments
+      if (s.target.kind == Expr::Kind::Member || s.target.kind == Expr::Kind::Name) {  // called without arguments
         Expr call;
         call.kind = Expr::Kind::Call;
         call.at = s.target.at;
@@ -146,25 +397,55 @@ class Parser {
       if (s.target.kind != Expr::Kind::Call) throw SyntaxError(s.target.at, "Call needs a member or a function");
       return s;
     }
-    Expr e = expression();
-    if (peek().kind == Tok::Equals) {
-      if (!assignable(e)) throw SyntaxError(e.at, "only a variable or a property can be assigned");
-      ++p_;
-      s.kind = Statement::Kind::Let;
-      s.target = std::move(e);
-      s.value = expression();
-      return s;
+    if (peek().kind == Tok::Name && !keywordValue(peek().text)) {
+      if (reserved(peek().text) && !isWord(u"Not")) throw SyntaxError(peek().at, stray());
+      // A statement that starts with a name: an assignment, a call without parentheses,
+      // or (read again as a whole) an expression whose value is printed.
+      const size_t start = p_;
+      if (!isWord(u"Not")) {
+        Expr e = postfix();
+        if (peek().kind == Tok::Equals) {
+          if (!assignable(e)) throw SyntaxError(e.at, "only a variable or a property can be assigned");
+          ++p_;
+          s.kind = Statement::Kind::Let;
+          s.target = std::move(e);
+          s.value = expression();
+          return s;
+        }
+        if (startsArgument()) {
+          s.target = callWithoutParentheses(std::move(e));
+          return s;
+        }
+        p_ = start;
+      }
     }
-    s.target = callWithoutParentheses(std::move(e));
+    s.target = expression();
     return s;
+  }
+
+  // Whether the token after a name or member begins its first argument, as in
+  // `obj.Member arg1, arg2`: a value, not an operator. A "-" begins an argument when it
+  // stands apart from the name and against what follows ("x.M -1"), as the language reads it.
+  bool startsArgument() const {
+    const Token& t = peek();
+    switch (t.kind) {
+      case Tok::Literal: return true;
+      case Tok::Name: return !reserved(t.text) || sameName(t.text, u"Not");
+      case Tok::Minus: {
+        const Token& before = t_[p_ - 1];
+        const Token& after = peek(1);
+        const bool apart = before.at.line == t.at.line && before.at.column + before.width < t.at.column;
+        const bool against = after.at.line == t.at.line && after.at.column == t.at.column + 1;
+        return apart && against && after.kind != Tok::End && after.kind != Tok::EndOfInput;
+      }
+      default: return false;
+    }
   }
 
   // `obj.Member arg1, arg2` and `Function arg1`: the arguments follow without parentheses.
   Expr callWithoutParentheses(Expr e) {
     if (e.kind != Expr::Kind::Member && e.kind != Expr::Kind::Name) return e;
-    Tok k = peek().kind;
-    bool startsArgument = k == Tok::Literal || k == Tok::Name || k == Tok::Minus || k == Tok::LParen;
-    if (!startsArgument) return e;
+    if (!startsArgument()) return e;
     Expr call;
     call.kind = Expr::Kind::Call;
     call.at = e.at;
@@ -184,15 +465,74 @@ class Parser {
     placeAbove(call, call.arguments.back());
   }
 
+  // Every expression inside another (in parentheses, as an argument, after Not or a
+  // sign) is one level deeper.
+  struct Deeper {
+    explicit Deeper(Parser& p) : n(p.nesting_) {
+      if (n == kMaxNesting) throw tooDeep(p.peek().at);
+      ++n;
+    }
+    ~Deeper() { --n; }
+    int& n;
+  };
+
   Expr expression() {
-    // Each expression inside another (in parentheses, as an argument) is one level deeper.
-    if (nesting_ == kMaxNesting) throw tooDeep(peek().at);
-    ++nesting_;
-    struct Leave {
-      int& n;
-      ~Leave() { --n; }
-    } leave{nesting_};
-    Expr first = primary();
+    Deeper deeper(*this);
+    return xorLevel();
+  }
+
+  Expr xorLevel() {
+    Expr e = orLevel();
+    while (takeWord(u"Xor")) e = binary(Operator::Xor, std::move(e), orLevel());
+    return e;
+  }
+
+  Expr orLevel() {
+    Expr e = andLevel();
+    while (takeWord(u"Or")) e = binary(Operator::Or, std::move(e), andLevel());
+    return e;
+  }
+
+  Expr andLevel() {
+    Expr e = notLevel();
+    while (takeWord(u"And")) e = binary(Operator::And, std::move(e), notLevel());
+    return e;
+  }
+
+  Expr notLevel() {
+    if (isWord(u"Not")) {
+      const Position at = peek().at;
+      ++p_;
+      Deeper deeper(*this);
+      return unary(at, Operator::Not, notLevel());
+    }
+    return comparison();
+  }
+
+  std::optional<Operator> comparisonOperator() const {
+    switch (peek().kind) {
+      case Tok::Equals: return Operator::Equal;
+      case Tok::NotEqual: return Operator::NotEqual;
+      case Tok::Less: return Operator::Less;
+      case Tok::Greater: return Operator::Greater;
+      case Tok::LessEqual: return Operator::LessEqual;
+      case Tok::GreaterEqual: return Operator::GreaterEqual;
+      default: return isWord(u"Is") ? std::optional<Operator>(Operator::Is) : std::nullopt;
+    }
+  }
+
+  Expr comparison() {
+    Expr e = concatenation();
+    while (auto op = comparisonOperator()) {
+      ++p_;
+      e = binary(*op, std::move(e), concatenation());
+    }
+    return e;
+  }
+
+  // Texts joined with & are one node however many there are.
+  Expr concatenation() {
+    Expr first = additive();
     if (peek().kind != Tok::Ampersand) return first;
     Expr e;
     e.kind = Expr::Kind::Concat;
@@ -201,27 +541,92 @@ class Parser {
     e.arguments.push_back(std::move(first));
     while (peek().kind == Tok::Ampersand) {
       ++p_;
-      e.arguments.push_back(primary());
+      e.arguments.push_back(additive());
       placeAbove(e, e.arguments.back());
     }
     return e;
+  }
+
+  Expr additive() {
+    Expr e = modulo();
+    while (peek().kind == Tok::Plus || peek().kind == Tok::Minus) {
+      const Operator op = peek().kind == Tok::Plus ? Operator::Add : Operator::Subtract;
+      ++p_;
+      e = binary(op, std::move(e), modulo());
+    }
+    return e;
+  }
+
+  Expr modulo() {
+    Expr e = integerDivision();
+    while (takeWord(u"Mod")) e = binary(Operator::Modulo, std::move(e), integerDivision());
+    return e;
+  }
+
+  Expr integerDivision() {
+    Expr e = multiplicative();
+    while (peek().kind == Tok::Backslash) {
+      ++p_;
+      e = binary(Operator::IntDivide, std::move(e), multiplicative());
+    }
+    return e;
+  }
+
+  Expr multiplicative() {
+    Expr e = negation();
+    while (peek().kind == Tok::Star || peek().kind == Tok::Slash) {
+      const Operator op = peek().kind == Tok::Star ? Operator::Multiply : Operator::Divide;
+      ++p_;
+      e = binary(op, std::move(e), negation());
+    }
+    return e;
+  }
+
+  // Unary minus binds less than ^ (-2 ^ 2 is -4) and more than * and /.
+  Expr negation() {
+    if (peek().kind == Tok::Minus || peek().kind == Tok::Plus) {
+      const Position at = peek().at;
+      const bool minus = peek().kind == Tok::Minus;
+      ++p_;
+      Deeper deeper(*this);
+      Expr operand = negation();
+      if (!minus) return operand;
+      // A negative number literal stays a literal of its kind (-5 Integer, -32768 Long:
+      // the sign applies to the number written, 32768, a Long).
+      if (operand.kind == Expr::Kind::Literal) {
+        if (const auto* i = operand.value.get<int16_t>()) return literal(at, Value(static_cast<int16_t>(-*i)));
+        if (const auto* l = operand.value.get<int32_t>()) return literal(at, Value(static_cast<int32_t>(-*l)));
+        if (const auto* d = operand.value.get<double>()) return literal(at, Value(-*d));
+      }
+      return unary(at, Operator::Negate, std::move(operand));
+    }
+    return power();
+  }
+
+  Expr power() {
+    Expr e = primary();
+    while (peek().kind == Tok::Caret) {
+      ++p_;
+      e = binary(Operator::Power, std::move(e), exponent());
+    }
+    return e;
+  }
+
+  // The right side of ^ may carry its own sign: 2 ^ -1.
+  Expr exponent() {
+    if (peek().kind == Tok::Minus) {
+      const Position at = peek().at;
+      ++p_;
+      Deeper deeper(*this);
+      return unary(at, Operator::Negate, exponent());
+    }
+    return primary();
   }
 
   Expr primary() {
     const Token& t = peek();
     switch (t.kind) {
       case Tok::Literal: ++p_; return literal(t.at, t.value);
-      case Tok::Minus: {
-        Position at = t.at;
-        ++p_;
-        const Token& n = peek();
-        bool number = n.value.get<int16_t>() || n.value.get<int32_t>() || n.value.get<double>();
-        if (n.kind != Tok::Literal || !number) throw SyntaxError(at, "only a number can follow '-'");
-        ++p_;
-        if (const auto* i = n.value.get<int16_t>()) return literal(at, Value(static_cast<int16_t>(-*i)));
-        if (const auto* l = n.value.get<int32_t>()) return literal(at, Value(static_cast<int32_t>(-*l)));
-        return literal(at, Value(-*n.value.get<double>()));
-      }
       case Tok::LParen: {
         ++p_;
         Expr e = expression();
@@ -233,6 +638,7 @@ class Parser {
           ++p_;
           return literal(t.at, *v);
         }
+        if (reserved(t.text)) throw SyntaxError(t.at, "expected a value, found " + toUtf8(t.text));
         return postfix();
       default: throw SyntaxError(t.at, "expected a value");
     }
@@ -281,12 +687,23 @@ class Parser {
 
   std::vector<Token> t_;
   size_t p_ = 0;
-  int nesting_ = 0;  // expressions being read, one inside the other
-  int loops_ = 0;    // loops being read, one inside the other
+  int nesting_ = 0;            // expressions being read, one inside the other
+  int depth_ = 0;              // blocks being read, one inside the other
+  std::vector<Block> loops_;   // the loops around the statement being read
 };
 
 }  // namespace
 
 std::vector<Statement> parse(StringView source) { return Parser(tokenize(source)).run(); }
+
+bool isComplete(StringView source) {
+  try {
+    parse(source);
+    return true;
+  } catch (const SyntaxError& e) {
+    const std::string m = e.what();
+    return !(m == "For without Next" || m == "Do without Loop" || m == "While without Wend" || m == "If without End If");
+  }
+}
 
 }  // namespace brelmix::cli

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "brelmix/Error.hpp"
+#include "brelmix/Language.hpp"
 #include "parser.hpp"
 
 namespace brelmix::cli {
@@ -17,13 +18,21 @@ std::string where(const Source& s, int line) {
   return s.origin + ":" + std::to_string(line);
 }
 
+// "syntax error: expected ')'", or "Variable no definida: totl" as it stands.
+std::string describe(const SyntaxError& e) {
+  if (dynamic_cast<const UndefinedVariable*>(&e)) return e.what();
+  return std::string("syntax error: ") + e.what();
+}
+
 }  // namespace
 
 std::string describeCurrentFailure() {
   try {
     throw;
   } catch (const Error& e) {
-    return "error " + std::to_string(e.number()) + ": " + toUtf8(e.description());
+    std::string line = "error " + std::to_string(e.number()) + ": " + toUtf8(e.description());
+    if (!e.detail().empty()) line += " (" + toUtf8(e.detail()) + ")";
+    return line;
   } catch (const std::exception& e) {
     return std::string("internal failure: ") + e.what();
   }
@@ -33,9 +42,10 @@ int runSources(Session& session, const std::vector<Source>& sources, std::ostrea
   std::vector<std::vector<Statement>> parsed;
   for (const Source& s : sources) {
     try {
-      parsed.push_back(parse(fromUtf8(s.text)));
+      parsed.push_back(parse(lang::ScriptText(s.text)));
+      session.check(parsed.back());
     } catch (const SyntaxError& e) {
-      err << "brelmix: " << where(s, e.at().line) << ":" << e.at().column << ": syntax error: " << e.what() << "\n";
+      err << "brelmix: " << where(s, e.at().line) << ":" << e.at().column << ": " << describe(e) << "\n";
       return 2;
     }
   }
@@ -55,17 +65,23 @@ int runInteractive(Session& session, std::istream& in, std::ostream& err) {
   std::string text, line;
   while (true) {
     err << (text.empty() ? "brelmix> " : "...> ") << std::flush;
-    if (!std::getline(in, line)) break;
-    text += line + "\n";
-    // A line ending in " _" continues on the next one.
-    size_t last = line.find_last_not_of(" \t\r");
-    if (last != std::string::npos && line[last] == '_' && (last == 0 || line[last - 1] == ' ')) continue;
+    const bool more = static_cast<bool>(std::getline(in, line));
+    if (!more && text.empty()) break;
+    if (more) {
+      text += line + "\n";
+      // A line ending in " _" continues on the next one, and so does an open block.
+      size_t last = line.find_last_not_of(" \t\r");
+      if (last != std::string::npos && line[last] == '_' && (last == 0 || line[last - 1] == ' ')) continue;
+      if (!isComplete(lang::ScriptText(text))) continue;
+    }
     std::vector<Statement> statements;
     try {
-      statements = parse(fromUtf8(text));
+      statements = parse(lang::ScriptText(text));
+      session.check(statements);
     } catch (const SyntaxError& e) {
-      err << "brelmix: " << e.at().line << ":" << e.at().column << ": syntax error: " << e.what() << "\n";
+      err << "brelmix: " << e.at().line << ":" << e.at().column << ": " << describe(e) << "\n";
       text.clear();
+      if (!more) break;
       continue;
     }
     text.clear();
@@ -77,6 +93,7 @@ int runInteractive(Session& session, std::istream& in, std::ostream& err) {
         break;
       }
     }
+    if (!more) break;
   }
   err << "\n";
   return 0;

@@ -4,53 +4,233 @@
 #include <utility>
 
 #include "brelmix/Automation.hpp"
+#include "brelmix/Dictionary.hpp"
 #include "brelmix/Error.hpp"
-#include "brelmix/MessageBox.hpp"
+#include "brelmix/Language.hpp"
+#include "functions.hpp"
 #include "names.hpp"
 
 namespace brelmix::cli {
 
 namespace {
 
-// The classic "Sub or Function not defined".
-constexpr int32_t kNotDefined = 35;
+// The largest array Dim makes (its upper bound plus one items).
+constexpr int32_t kMaxArrayItems = 1 << 20;
 
-String typeNameOf(const Value& v) {
-  switch (v.kind()) {
-    case ValueKind::Empty: return u"Empty";
-    case ValueKind::Null: return u"Null";
-    case ValueKind::Integer: return u"Integer";
-    case ValueKind::Long: return u"Long";
-    case ValueKind::Double: return u"Double";
-    case ValueKind::Currency: return u"Currency";
-    case ValueKind::Date: return u"Date";
-    case ValueKind::String: return u"String";
-    case ValueKind::Boolean: return u"Boolean";
-    case ValueKind::Object: break;
-  }
-  const auto& o = *v.get<std::shared_ptr<Object>>();
-  return o ? o->TypeName() : String(u"Nothing");
+[[noreturn]] void fail(int32_t number, String detail) {
+  Error failure(number);
+  failure.setDetail(std::move(detail));
+  throw failure;
 }
 
-void checkCount(const std::vector<Value>& args, size_t least, size_t most) {
-  if (args.size() < least || args.size() > most) raise(errWrongArgumentCount);
+// A failure of a host object's member (a recordset's) says which member, as the library's
+// own classes do.
+Value invoke(Object& object, StringView name, CallKind kind, std::span<Value> args) {
+  try {
+    return object.Invoke(name, kind, args);
+  } catch (Error& failure) {
+    if (failure.detail().empty() && failure.number() == errNoSuchMember)
+      failure.setDetail(u"no member " + object.TypeName() + u"." + String(name));
+    throw;
+  }
+}
+
+// Whether a class of that name can be created ("clFunc" is "Brelmix.clFunc").
+bool isClassName(StringView name) {
+  static const std::set<String> names = [] {
+    std::set<String> out;
+    for (const auto& c : automation::registeredClasses()) out.insert(foldName(c.name));
+    return out;
+  }();
+  return names.count(foldName(name)) != 0;
+}
+
+bool isObjectType(const String& type) {
+  static const char16_t* const scalars[] = {u"INTEGER", u"LONG", u"DOUBLE", u"SINGLE", u"CURRENCY",
+                                            u"DATE",    u"STRING", u"BOOLEAN", u"BYTE", u"VARIANT"};
+  if (type.empty()) return false;
+  for (const char16_t* s : scalars)
+    if (type == s) return false;
+  return true;
+}
+
+// The value a declared variable starts with.
+Value initialValue(const String& type) {
+  if (type == u"INTEGER" || type == u"BYTE") return Value(int16_t{0});
+  if (type == u"LONG") return Value(int32_t{0});
+  if (type == u"DOUBLE" || type == u"SINGLE") return Value(0.0);
+  if (type == u"CURRENCY") return Value(Currency());
+  if (type == u"DATE") return Value(Date());
+  if (type == u"STRING") return Value(String());
+  if (type == u"BOOLEAN") return Value(false);
+  if (isObjectType(type)) return Value(std::shared_ptr<Object>());
+  return Value();
+}
+
+// A value converted to a declared variable's type, as assigning it converts it.
+Value converted(const String& type, Value v) {
+  if (type.empty() || type == u"VARIANT") return v;
+  if (isObjectType(type)) {
+    if (!v.isObject()) raise(errTypeMismatch);
+    return v;
+  }
+  if (v.isObject()) raise(errTypeMismatch);
+  if (type == u"INTEGER") return Value(CInt(v));
+  if (type == u"BYTE") {
+    const int16_t b = CInt(v);
+    if (b < 0 || b > 255) raise(errOverflow);
+    return Value(b);
+  }
+  if (type == u"LONG") return Value(CLng(v));
+  if (type == u"DOUBLE" || type == u"SINGLE") return Value(CDbl(v));
+  if (type == u"CURRENCY") return Value(CCur(v));
+  if (type == u"DATE") return Value(CDate(v));
+  if (type == u"STRING") return Value(CStr(v));
+  if (type == u"BOOLEAN") return Value(CBool(v));
+  return v;
+}
+
+lang::Comparison comparisonOf(Operator op) {
+  switch (op) {
+    case Operator::NotEqual: return lang::Comparison::NotEqual;
+    case Operator::Less: return lang::Comparison::Less;
+    case Operator::Greater: return lang::Comparison::Greater;
+    case Operator::LessEqual: return lang::Comparison::LessEqual;
+    case Operator::GreaterEqual: return lang::Comparison::GreaterEqual;
+    default: return lang::Comparison::Equal;
+  }
+}
+
+const ValueArray* arrayIn(const Value& v) {
+  const auto* o = v.get<std::shared_ptr<Object>>();
+  return o ? dynamic_cast<const ValueArray*>(o->get()) : nullptr;
 }
 
 }  // namespace
 
 String textOf(const Value& v) {
   if (v.isNull()) return u"Null";
-  if (v.isObject()) return typeNameOf(v);
+  if (v.isObject()) return lang::TypeName(v);
   return CStr(v);
 }
 
 void Session::bind(StringView name, std::shared_ptr<Object> object) { objects_[foldName(name)] = std::move(object); }
 
+// ---- Reading before running -------------------------------------------------------
+
+void Session::check(const std::vector<Statement>& statements) {
+  // Applied only when every name is allowed: a failed check leaves the session as it was.
+  const bool wasExplicit = explicit_;
+  const std::set<String> wasDeclared = declared_;
+  try {
+    checkBody(statements);
+  } catch (...) {
+    explicit_ = wasExplicit;
+    declared_ = wasDeclared;
+    throw;
+  }
+}
+
+void Session::checkBody(const std::vector<Statement>& body) {
+  for (const Statement& s : body) {
+    switch (s.kind) {
+      case Statement::Kind::OptionExplicit: explicit_ = true; break;
+      case Statement::Kind::Dim:
+        for (const Declaration& d : s.declarations) {
+          if (d.upperBound) checkExpr(*d.upperBound);
+          declared_.insert(foldName(d.name));
+        }
+        break;
+      case Statement::Kind::For:
+        checkExpr(s.target);
+        checkExpr(s.value);
+        checkExpr(s.limit);
+        checkExpr(s.step);
+        checkBody(s.body);
+        break;
+      case Statement::Kind::ForEach:
+      case Statement::Kind::Do:
+        if (s.kind == Statement::Kind::ForEach) checkExpr(s.target);
+        if (s.kind == Statement::Kind::ForEach || s.test != Statement::Test::None) checkExpr(s.value);
+        checkBody(s.body);
+        break;
+      case Statement::Kind::If:
+        for (const Branch& b : s.branches) {
+          checkExpr(b.condition);
+          checkBody(b.body);
+        }
+        checkBody(s.body);
+        break;
+      case Statement::Kind::Let:
+      case Statement::Kind::Set:
+        checkExpr(s.target);
+        checkExpr(s.value);
+        break;
+      case Statement::Kind::Evaluate:
+      case Statement::Kind::Call: checkExpr(s.target); break;
+      case Statement::Kind::ExitFor:
+      case Statement::Kind::ExitDo: break;
+    }
+  }
+}
+
+void Session::checkExpr(const Expr& e) {
+  switch (e.kind) {
+    case Expr::Kind::Literal: return;
+    case Expr::Kind::Name: checkName(e.name, e.at, false); return;
+    case Expr::Kind::Member:
+      // Debug.Print stands by itself.
+      if (!(e.target->kind == Expr::Kind::Name && sameName(e.target->name, u"Debug") && sameName(e.name, u"Print")))
+        checkExpr(*e.target);
+      return;
+    case Expr::Kind::Call:
+      if (e.target->kind == Expr::Kind::Name) checkName(e.target->name, e.target->at, true);
+      else checkExpr(*e.target);
+      for (const Expr& a : e.arguments) checkExpr(a);
+      return;
+    case Expr::Kind::Concat:
+    case Expr::Kind::Unary:
+    case Expr::Kind::Binary:
+      for (const Expr& a : e.arguments) checkExpr(a);
+      return;
+  }
+}
+
+void Session::checkName(const String& name, Position at, bool called) {
+  if (!explicit_) return;
+  const String key = foldName(name);
+  if (declared_.count(key) || objects_.count(key) || isClassName(name)) return;
+  if (const Builtin* f = findBuiltin(name); f && (called || callableBare(*f))) return;
+  throw UndefinedVariable(at, toUtf8(name));
+}
+
+// ---- Statements -----------------------------------------------------------------
+
 void Session::execute(const Statement& s) {
   at_ = s.at;
-  if (s.kind == Statement::Kind::For) return loop(s);
   run(s);
-  if (after_) after_();
+  if (after_ && s.kind != Statement::Kind::For && s.kind != Statement::Kind::ForEach && s.kind != Statement::Kind::Do &&
+      s.kind != Statement::Kind::If)
+    after_();
+}
+
+// The statements of a block, up to an Exit that leaves it.
+void Session::runBody(const std::vector<Statement>& body) {
+  for (const Statement& inner : body) {
+    execute(inner);
+    if (leaving_ != Leaving::None) return;
+  }
+}
+
+void Session::countTurn(const char16_t* loop) {
+  if (turnsLeft_ == 0) raise(errInvalidCall, u"El ciclo " + String(loop) + u" dio demasiadas vueltas");
+  if (turnsLeft_ != UINT64_MAX) --turnsLeft_;
+}
+
+// A condition of If and Do: Null counts as False.
+bool Session::condition(const Expr& e) {
+  const Value v = evaluate(e);
+  return !v.isNull() && CBool(v);
 }
 
 // As the language counts: the counter starts at the first value and goes on by the step
@@ -67,14 +247,18 @@ void Session::loop(const Statement& s) {
   Value counter = counted ? Value(CLng(first)) : Value(CDbl(first));
   const String key = foldName(s.target.name);
   while (true) {
-    variables_[key] = counter;
-    const double now = CDbl(counter);
+    assignVariable(key, counter, CallKind::PropertyLet);
+    const double now = CDbl(variables_[key].value);
     if (by >= 0 ? now > limit : now < limit) return;
-    if (turnsLeft_ == 0) raise(errInvalidCall, u"El ciclo For dio demasiadas vueltas");
-    if (turnsLeft_ != UINT64_MAX) --turnsLeft_;
-    for (const Statement& inner : s.body) execute(inner);
+    countTurn(u"For");
+    runBody(s.body);
     at_ = s.at;
-    const Value after = variables_[key];
+    if (leaving_ == Leaving::For) {
+      leaving_ = Leaving::None;
+      return;
+    }
+    if (leaving_ != Leaving::None) return;
+    const Value after = variables_[key].value;
     if (counted && whole(after)) {
       const int64_t next = static_cast<int64_t>(CLng(after)) + CLng(step);
       if (next > INT32_MAX || next < INT32_MIN) raise(errOverflow);
@@ -85,9 +269,86 @@ void Session::loop(const Statement& s) {
   }
 }
 
+// For Each over a dictionary walks its keys, over an array its items; both as they were
+// when the loop began.
+void Session::forEach(const Statement& s) {
+  const Value collection = evaluate(s.value);
+  const auto* o = collection.get<std::shared_ptr<Object>>();
+  if (!o) fail(errObjectRequired, u"For Each needs a dictionary or an array, not " + lang::TypeName(collection));
+  if (!*o) raise(errObjectNotSet);
+  std::vector<Value> items;
+  if (const auto* array = dynamic_cast<const ValueArray*>(o->get())) {
+    items = array->items();
+  } else if (const auto* dictionary = dynamic_cast<const Dictionary*>(o->get())) {
+    for (const auto& entry : dictionary->entries()) items.push_back(entry.first);
+  } else {
+    fail(errNoSuchMember, u"For Each needs a dictionary or an array, not " + (*o)->TypeName());
+  }
+  const String key = foldName(s.target.name);
+  for (Value& item : items) {
+    countTurn(u"For Each");
+    at_ = s.at;
+    const CallKind kind = item.isObject() ? CallKind::PropertySet : CallKind::PropertyLet;
+    assignVariable(key, std::move(item), kind);
+    runBody(s.body);
+    if (leaving_ == Leaving::For) {
+      leaving_ = Leaving::None;
+      return;
+    }
+    if (leaving_ != Leaving::None) return;
+  }
+}
+
+void Session::doLoop(const Statement& s) {
+  using T = Statement::Test;
+  while (true) {
+    at_ = s.at;
+    if (s.test == T::WhileBefore && !condition(s.value)) return;
+    if (s.test == T::UntilBefore && condition(s.value)) return;
+    countTurn(u"Do");
+    runBody(s.body);
+    if (leaving_ == Leaving::Do) {
+      leaving_ = Leaving::None;
+      return;
+    }
+    if (leaving_ != Leaving::None) return;
+    at_ = s.at;
+    if (s.test == T::WhileAfter && !condition(s.value)) return;
+    if (s.test == T::UntilAfter && condition(s.value)) return;
+  }
+}
+
+void Session::declare(const Statement& s) {
+  for (const Declaration& d : s.declarations) {
+    const String key = foldName(d.name);
+    const String type = foldName(d.type);
+    if (d.upperBound) {
+      const int32_t upper = CLng(evaluate(*d.upperBound));
+      if (upper < -1 || upper >= kMaxArrayItems) fail(errSubscript, u"array bound " + fromUtf8(std::to_string(upper)));
+      std::vector<Value> items(static_cast<size_t>(upper + 1), initialValue(type));
+      variables_[key] = Variable{Value(std::shared_ptr<Object>(std::make_shared<ValueArray>(std::move(items)))), u""};
+    } else {
+      variables_[key] = Variable{initialValue(type), type};
+    }
+  }
+}
+
 void Session::run(const Statement& s) {
   switch (s.kind) {
     case Statement::Kind::For: loop(s); return;
+    case Statement::Kind::ForEach: forEach(s); return;
+    case Statement::Kind::Do: doLoop(s); return;
+    case Statement::Kind::If:
+      for (const Branch& b : s.branches) {
+        at_ = s.at;
+        if (condition(b.condition)) return runBody(b.body);
+      }
+      runBody(s.body);
+      return;
+    case Statement::Kind::ExitFor: leaving_ = Leaving::For; return;
+    case Statement::Kind::ExitDo: leaving_ = Leaving::Do; return;
+    case Statement::Kind::Dim: declare(s); return;
+    case Statement::Kind::OptionExplicit: explicit_ = true; return;
     case Statement::Kind::Evaluate: {
       bool yields = true;
       Value v = s.target.kind == Expr::Kind::Member ? reach(s.target, CallKind::PropertyGet, &yields)
@@ -108,97 +369,114 @@ void Session::run(const Statement& s) {
   }
 }
 
+// ---- Expressions ----------------------------------------------------------------
+
 Value Session::evaluate(const Expr& e) {
   switch (e.kind) {
     case Expr::Kind::Literal: return e.value;
     case Expr::Kind::Name: {
       String key = foldName(e.name);
-      if (auto v = variables_.find(key); v != variables_.end()) return v->second;
+      if (auto v = variables_.find(key); v != variables_.end()) return v->second.value;
       if (auto o = objects_.find(key); o != objects_.end()) return Value(o->second);
+      if (const Builtin* f = findBuiltin(e.name); f && callableBare(*f)) {
+        std::vector<Value> none;
+        return callBuiltin(*f, none);
+      }
       // A class name stands for its object; any other name is a variable not yet given a
       // value (Empty), as in the language.
-      try {
-        return Value(objectOf(e));
-      } catch (const Error& failure) {
-        if (failure.number() != errCannotCreateObject) throw;
-        return Value();
-      }
+      if (!isClassName(e.name)) return Value();
+      return Value(objectOf(e));
     }
     case Expr::Kind::Member: return reach(e, CallKind::PropertyGet, nullptr);
     case Expr::Kind::Call: return call(e, nullptr);
     case Expr::Kind::Concat: {
-      // Null joins as "" unless every part is Null.
-      String out;
-      bool allNull = true;
-      for (const Expr& part : e.arguments) {
-        Value v = evaluate(part);
-        if (v.isNull()) continue;
-        allNull = false;
-        out += CStr(v);
-      }
-      return allNull ? Value(Null) : Value(std::move(out));
+      Value out = evaluate(e.arguments[0]);
+      for (size_t i = 1; i < e.arguments.size(); ++i) out = lang::Concat(out, evaluate(e.arguments[i]));
+      // A single part joined with nothing is still a text.
+      return out.isNull() || out.kind() == ValueKind::String ? out : Value(CStr(out));
     }
+    case Expr::Kind::Unary:
+    case Expr::Kind::Binary: return operation(e);
+  }
+  return Value();
+}
+
+Value Session::operation(const Expr& e) {
+  if (e.kind == Expr::Kind::Unary) {
+    const Value v = evaluate(e.arguments[0]);
+    return e.op == Operator::Not ? lang::Not(v) : lang::Negate(v);
+  }
+  const Value a = evaluate(e.arguments[0]);
+  const Value b = evaluate(e.arguments[1]);
+  switch (e.op) {
+    case Operator::Power: return lang::Power(a, b);
+    case Operator::Multiply: return lang::Multiply(a, b);
+    case Operator::Divide: return lang::Divide(a, b);
+    case Operator::IntDivide: return lang::IntDivide(a, b);
+    case Operator::Modulo: return lang::Modulo(a, b);
+    case Operator::Add: return lang::Add(a, b);
+    case Operator::Subtract: return lang::Subtract(a, b);
+    case Operator::Is: return Value(lang::SameObject(a, b));
+    case Operator::And: return lang::And(a, b);
+    case Operator::Or: return lang::Or(a, b);
+    case Operator::Xor: return lang::Xor(a, b);
+    case Operator::Equal:
+    case Operator::NotEqual:
+    case Operator::Less:
+    case Operator::Greater:
+    case Operator::LessEqual:
+    case Operator::GreaterEqual: return lang::Compare(comparisonOf(e.op), a, b);
+    case Operator::Negate:
+    case Operator::Not: break;
   }
   return Value();
 }
 
 Value Session::reach(const Expr& e, CallKind kind, bool* yields) {
   std::shared_ptr<Object> object = objectOf(*e.target);
-  Value v = object->Invoke(e.name, kind, {});
+  Value v = invoke(*object, e.name, kind, {});
   if (yields) *yields = automation::returnsValue(*object, e.name, kind);
   return v;
 }
 
 Value Session::call(const Expr& e, bool* yields) {
   const Expr& target = *e.target;
-  if (target.kind == Expr::Kind::Name) {
-    std::vector<Value> args = arguments(e);
-    return builtin(e, args);
+  if (target.kind == Expr::Kind::Name) return callName(e);
+  if (target.kind != Expr::Kind::Member) fail(kNotDefined, u"a value cannot be called");
+  // Debug.Print writes its arguments, as the language's immediate window shows them.
+  if (target.target->kind == Expr::Kind::Name && sameName(target.target->name, u"Debug") &&
+      sameName(target.name, u"Print") && !variables_.count(foldName(u"Debug"))) {
+    std::string line;
+    for (const Value& v : arguments(e)) line += (line.empty() ? "" : "\t") + toUtf8(textOf(v));
+    out_ << line << '\n';
+    if (yields) *yields = false;
+    return Value();
   }
-  if (target.kind != Expr::Kind::Member) raise(kNotDefined, u"Sub o Function no definida");
   std::shared_ptr<Object> object = objectOf(*target.target);
   std::vector<Value> args = arguments(e);
-  Value v = object->Invoke(target.name, CallKind::Method, args);
+  Value v = invoke(*object, target.name, CallKind::Method, args);
   writeBack(e, args);
   if (yields) *yields = automation::returnsValue(*object, target.name, CallKind::Method);
   return v;
 }
 
-Value Session::builtin(const Expr& e, std::vector<Value>& args) {
+// name(arguments): an array's item, an object's default item, or a built-in function.
+Value Session::callName(const Expr& e) {
   const String& name = e.target->name;
-  if (sameName(name, u"CreateObject")) {
-    checkCount(args, 1, 1);
-    return Value(CreateObject(CStr(args[0])));
-  }
-  if (sameName(name, u"TypeName")) {
-    checkCount(args, 1, 1);
-    return Value(typeNameOf(args[0]));
-  }
-  if (sameName(name, u"MsgBox")) {
-    checkCount(args, 1, 3);
-    int32_t flags = args.size() > 1 ? CLng(args[1]) : 0;
-    String title = args.size() > 2 ? CStr(args[2]) : String(u"brelmix");
-    return Value(MsgBox(CStr(args[0]), flags, title));
-  }
-  struct Conversion {
-    const char16_t* name;
-    Value (*convert)(const Value&);
-  };
-  static const Conversion conversions[] = {
-      {u"CInt", [](const Value& v) { return Value(CInt(v)); }},
-      {u"CLng", [](const Value& v) { return Value(CLng(v)); }},
-      {u"CDbl", [](const Value& v) { return Value(CDbl(v)); }},
-      {u"CCur", [](const Value& v) { return Value(CCur(v)); }},
-      {u"CDate", [](const Value& v) { return Value(CDate(v)); }},
-      {u"CBool", [](const Value& v) { return Value(CBool(v)); }},
-      {u"CStr", [](const Value& v) { return Value(CStr(v)); }},
-  };
-  for (const auto& c : conversions)
-    if (sameName(name, c.name)) {
-      checkCount(args, 1, 1);
-      return c.convert(args[0]);
+  if (auto found = variables_.find(foldName(name)); found != variables_.end()) {
+    const Value& held = found->second.value;
+    std::vector<Value> args = arguments(e);
+    if (const ValueArray* array = arrayIn(held)) {
+      if (args.size() != 1) fail(errSubscript, name + u" has one dimension");
+      return array->at(CLng(args[0]));
     }
-  raise(kNotDefined, u"Sub o Function no definida");
+    if (const auto* o = held.get<std::shared_ptr<Object>>(); o && *o) return invoke(**o, u"Item", CallKind::PropertyGet, args);
+    fail(errTypeMismatch, name + u" is not an array");
+  }
+  const Builtin* f = findBuiltin(name);
+  if (!f) fail(kNotDefined, u"no function " + name);
+  std::vector<Value> args = arguments(e);
+  return callBuiltin(*f, args);
 }
 
 std::shared_ptr<Object> Session::objectOf(const Expr& e) {
@@ -232,20 +510,46 @@ void Session::writeBack(const Expr& call, const std::vector<Value>& args) {
     const Expr& a = call.arguments[i];
     if (a.kind != Expr::Kind::Name) continue;
     String key = foldName(a.name);
-    if (variables_.count(key) || !objects_.count(key)) variables_[key] = args[i];
+    auto found = variables_.find(key);
+    if (found != variables_.end()) {
+      if (!(found->second.value == args[i])) assignVariable(key, args[i], args[i].isObject() ? CallKind::PropertySet : CallKind::PropertyLet);
+    } else if (!objects_.count(key) && !isClassName(a.name) && !findBuiltin(a.name)) {
+      variables_[key] = Variable{args[i], u""};
+    }
   }
 }
 
+void Session::assignVariable(const String& key, Value v, CallKind kind) {
+  Variable& var = variables_[key];
+  if (isObjectType(var.type) && kind != CallKind::PropertySet) fail(errObjectNotSet, u"an object variable is assigned with Set");
+  var.value = converted(var.type, std::move(v));
+}
+
 void Session::assign(const Expr& target, Value v, CallKind kind) {
-  if (target.kind == Expr::Kind::Name) {
-    variables_[foldName(target.name)] = std::move(v);
+  if (target.kind == Expr::Kind::Name) return assignVariable(foldName(target.name), std::move(v), kind);
+  if (target.kind == Expr::Kind::Call && target.target->kind == Expr::Kind::Name) {
+    // An array's item, or an object's default item.
+    const String& name = target.target->name;
+    auto found = variables_.find(foldName(name));
+    if (found == variables_.end()) fail(errTypeMismatch, name + u" is not an array");
+    std::vector<Value> args = arguments(target);
+    const auto* o = found->second.value.get<std::shared_ptr<Object>>();
+    if (auto* array = o ? dynamic_cast<ValueArray*>(o->get()) : nullptr) {
+      if (args.size() != 1) fail(errSubscript, name + u" has one dimension");
+      array->set(CLng(args[0]), std::move(v));
+      return;
+    }
+    if (!o || !*o) fail(errTypeMismatch, name + u" is not an array");
+    args.push_back(std::move(v));
+    invoke(**o, u"Item", kind, args);
     return;
   }
   const Expr& member = target.kind == Expr::Kind::Call ? *target.target : target;
+  if (member.kind != Expr::Kind::Member) fail(errObjectRequired, u"only a variable or a property can be assigned");
   std::shared_ptr<Object> object = objectOf(*member.target);
   std::vector<Value> args = target.kind == Expr::Kind::Call ? arguments(target) : std::vector<Value>{};
   args.push_back(std::move(v));
-  object->Invoke(member.name, kind, args);
+  invoke(*object, member.name, kind, args);
 }
 
 }  // namespace brelmix::cli

@@ -1,12 +1,14 @@
 #pragma once
 // Runs statements the way a host application would: each class name stands for one object
 // of that class, created on first use and kept for the whole run; variables hold values and
-// objects; a statement that yields a value prints its text form on its own line.
+// objects (declared ones keep their type); a statement that yields a value prints its text
+// form on its own line.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "brelmix/Object.hpp"
@@ -19,12 +21,21 @@ namespace brelmix::cli {
 // for an object and "Nothing" for an empty object reference.
 String textOf(const Value& v);
 
+// "Sub o Function no definida": a name called as a function that is none.
+constexpr int32_t kNotDefined = 35;
+
 class Session {
  public:
   explicit Session(std::ostream& out) : out_(out) {}
 
   // Makes `name` stand for an existing object (the host's clToolIni).
   void bind(StringView name, std::shared_ptr<Object> object);
+
+  // Reads statements before they run, as the language's compiler does: Option Explicit
+  // and the names it then allows (declared variables, functions, classes, bound objects).
+  // Throws UndefinedVariable at the first name it does not allow; the declarations seen
+  // are kept for the statements checked after these.
+  void check(const std::vector<Statement>& statements);
 
   // Runs one statement; failures of the library reach the caller as brelmix::Error.
   void execute(const Statement& s);
@@ -39,24 +50,46 @@ class Session {
   void limitLoopTurns(uint64_t turns) { turnsLeft_ = turns; }
 
  private:
+  struct Variable {
+    Value value;
+    String type;  // upper-case; "" for Variant
+  };
+  enum class Leaving { None, For, Do };
+
   void run(const Statement& s);
+  void runBody(const std::vector<Statement>& body);
   void loop(const Statement& s);
+  void forEach(const Statement& s);
+  void doLoop(const Statement& s);
+  void declare(const Statement& s);
+  void countTurn(const char16_t* loop);
+  bool condition(const Expr& e);
+
   Value evaluate(const Expr& e);
+  Value operation(const Expr& e);
   // Evaluates a member call or read, telling whether the member yields a value.
   Value reach(const Expr& e, CallKind kind, bool* yields);
   Value call(const Expr& e, bool* yields);
-  Value builtin(const Expr& e, std::vector<Value>& args);
+  Value callName(const Expr& e);
   std::shared_ptr<Object> objectOf(const Expr& e);
   std::vector<Value> arguments(const Expr& call);
   void writeBack(const Expr& call, const std::vector<Value>& args);
   void assign(const Expr& target, Value v, CallKind kind);
+  void assignVariable(const String& key, Value v, CallKind kind);
+
+  void checkBody(const std::vector<Statement>& body);
+  void checkExpr(const Expr& e);
+  void checkName(const String& name, Position at, bool called);
 
   std::ostream& out_;
   Position at_;
   std::function<void()> after_;
   uint64_t turnsLeft_ = UINT64_MAX;
-  std::map<String, Value> variables_;                  // by folded name
+  Leaving leaving_ = Leaving::None;
+  std::map<String, Variable> variables_;               // by folded name
   std::map<String, std::shared_ptr<Object>> objects_;  // one object per class name
+  bool explicit_ = false;                              // Option Explicit seen
+  std::set<String> declared_;                          // folded names declared by Dim
 };
 
 }  // namespace brelmix::cli

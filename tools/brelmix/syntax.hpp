@@ -5,10 +5,16 @@
 //   clFunc.FunSeparador = ","                   a property write
 //   Set d = CreateObject("Scripting.Dictionary")
 //   d.Add "MotorBaseDatos", 2                   a call without parentheses
-//   n = 5                                       a variable
+//   Option Explicit                             every variable must be declared
+//   Dim total As Currency, nombre As String, v(10)
+//   total = total + 1500 * 2                    a variable
+//   If c Then ... [ElseIf c Then ...] [Else ...] End If, and If c Then s [Else s]
 //   For i = 1 To 300 [Step 1] ... Next [i]   a counted loop around statements
-// Literals: 123, -1.5, "text" ("" for a quote inside), True, False, Null, Empty, Nothing,
-// #2024-03-15#, #2024-03-15 14:30:00#. Texts join with &.
+//   For Each k In d ... Next [k]                the keys of a dictionary, an array's items
+//   Do [While|Until c] ... Loop [While|Until c], While c ... Wend, Exit For, Exit Do
+// Literals: 123, -1.5, &HFF, "text" ("" for a quote inside), True, False, Null, Empty,
+// Nothing, #2024-03-15#, #2024-03-15 14:30:00#. Operators, from the first to bind:
+// ^, unary -, * /, \, Mod, + -, &, = <> < > <= >= Is, Not, And, Or, Xor.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,38 +40,82 @@ class SyntaxError : public std::runtime_error {
   Position at_;
 };
 
+// A name that Option Explicit does not allow: "Variable no definida", found before
+// anything runs, as the language's compiler finds it.
+class UndefinedVariable : public SyntaxError {
+ public:
+  UndefinedVariable(Position at, const std::string& name) : SyntaxError(at, "Variable no definida: " + name) {}
+};
+
+enum class Operator {
+  Power, Negate, Multiply, Divide, IntDivide, Modulo, Add, Subtract,
+  Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Is,
+  Not, And, Or, Xor,
+};
+
 struct Expr {
   enum class Kind {
     Literal,  // value
-    Name,     // name: a variable, a class object, or (with arguments) a built-in function
+    Name,     // name: a variable, a built-in function, or a class object
     Member,   // target.name, read without parentheses
-    Call,     // target(arguments): target is a Member (a member call) or a Name (a built-in)
+    Call,     // target(arguments): a member call, a built-in, an array item
     Concat,   // arguments joined with &
+    Unary,    // op arguments[0]
+    Binary,   // arguments[0] op arguments[1]
   };
   Kind kind = Kind::Literal;
   Position at;
   int height = 1;  // the levels of the tree from this node down (a literal or a name is 1)
   Value value;
   String name;
+  Operator op = Operator::Add;
   std::unique_ptr<Expr> target;
   std::vector<Expr> arguments;
 };
 
+// A variable declared by Dim: its name, its type ("" for Variant) and, for an array,
+// the expression of its upper bound.
+struct Declaration {
+  Position at;
+  String name;
+  String type;
+  std::unique_ptr<Expr> upperBound;
+};
+
+struct Statement;
+
+// One condition of an If and the statements it guards.
+struct Branch {
+  Expr condition;
+  std::vector<Statement> body;
+};
+
 struct Statement {
   enum class Kind {
-    Evaluate,  // expression: its value is printed
-    Call,      // Call statement: the result is discarded
-    Let,       // target = value
-    Set,       // Set target = value
-    For,       // For target = value To limit Step step: body, Next
+    Evaluate,        // expression: its value is printed
+    Call,            // Call statement: the result is discarded
+    Let,             // target = value
+    Set,             // Set target = value
+    For,             // For target = value To limit Step step: body, Next
+    ForEach,         // For Each target In value: body, Next
+    If,              // branches (If, ElseIf...), then body as Else
+    Do,              // Do [While|Until value] body Loop [While|Until value]
+    ExitFor,
+    ExitDo,
+    Dim,             // declarations
+    OptionExplicit,
   };
+  enum class Test { None, WhileBefore, UntilBefore, WhileAfter, UntilAfter };
   Kind kind = Kind::Evaluate;
   Position at;
   Expr target;  // the expression, or the target of an assignment (the loop's counter)
-  Expr value;   // the value assigned (the counter's first value)
+  Expr value;   // the value assigned (the counter's first value, the collection, Do's condition)
   Expr limit;   // For: the last value
   Expr step;    // For: 1 unless given
-  std::vector<Statement> body;  // For: the statements repeated
+  Test test = Test::None;                // Do
+  std::vector<Branch> branches;          // If
+  std::vector<Statement> body;           // the statements repeated; If's Else part
+  std::vector<Declaration> declarations;  // Dim
 };
 
 }  // namespace brelmix::cli
