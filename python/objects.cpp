@@ -74,8 +74,11 @@ py::args asArguments(py::handle key) {
   return py::reinterpret_steal<py::args>(py::make_tuple(key).release());
 }
 
-String memberDoc(const Member& m) {
-  String doc;
+// The member's documentation (automation::memberHelp: signatures, parameters, codes,
+// result, failures, example); its signatures alone for a member the library does not document.
+String memberDoc(const ClassEntry& c, const Member& m) {
+  String doc = automation::memberHelp(c.progId, m.name);
+  if (!doc.empty()) return doc;
   for (const Form& f : m.forms) doc += (doc.empty() ? u"" : u"\n") + f.signature;
   return doc;
 }
@@ -93,8 +96,8 @@ String classDoc(const ClassEntry& c) {
   return doc;
 }
 
-py::object memberAttribute(const py::object& cls, const Member& m) {
-  const py::str doc = toPython(memberDoc(m));
+py::object memberAttribute(const py::object& cls, const ClassEntry& c, const Member& m) {
+  const py::str doc = toPython(memberDoc(c, m));
   const py::object property = py::module_::import("builtins").attr("property");
   if (const Form* method = m.find(CallKind::Method)) {
     return py::cpp_function(
@@ -144,7 +147,7 @@ py::object makeClass(ClassEntry& c) {
       py::doc(py::str(toPython(u"Creates a new " + c.name + u", as CreateObject(\"" + c.progId + u"\") does."))
                   .cast<std::string>()
                   .c_str()));
-  for (const Member& m : c.members) py::setattr(cls, toPython(m.name), memberAttribute(cls, m));
+  for (const Member& m : c.members) py::setattr(cls, toPython(m.name), memberAttribute(cls, c, m));
   return cls;
 }
 
