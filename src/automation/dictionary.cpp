@@ -71,6 +71,7 @@ void registerDictionaryMembers(automation::Members<Dictionary>& m) {
   m.method(u"Remove", &Dictionary::Remove, u"Key");
   m.method(u"RemoveAll", &Dictionary::RemoveAll);
   m.readOnly(u"Count", &Dictionary::Count);
+  m.document(dictionaryDocs());
 }
 
 }  // namespace brelmix
