@@ -143,7 +143,7 @@ TEST(MemberDocsTest, HelpTextShowsSignaturesParametersAndSharedCodes) {
   const String help = automation::memberHelp(u"clfunc", u"fmto");  // any case
   const std::string text = toUtf8(help);
   EXPECT_EQ(text.rfind("clFunc.Fmto\n  Function Fmto(", 0), 0u) << text;
-  for (const char* part : {"\nParameters\n", "\nFailure\n", "\nExample\n", "TipoValor", "\n      5  text"})
+  for (const char* part : {"\nParameters\n", "\nFailure\n", "\nExample\n", "(TipoValor)", "     text: trimmed"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   EXPECT_EQ(automation::memberHelp(u"clFunc", u"Nada"), u"");
   EXPECT_EQ(automation::memberHelp(u"clNada", u"Fmto"), u"");
