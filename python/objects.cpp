@@ -99,8 +99,11 @@ py::args asArguments(py::handle key) {
   return py::reinterpret_steal<py::args>(py::make_tuple(key).release());
 }
 
-String memberDoc(const Member& m) {
-  String doc;
+// The member's documentation (automation::memberHelp: signatures, parameters, codes,
+// result, failures, example); its signatures alone for a member the library does not document.
+String memberDoc(const ClassEntry& c, const Member& m) {
+  String doc = automation::memberHelp(c.progId, m.name);
+  if (!doc.empty()) return doc;
   for (const Form& f : m.forms) doc += (doc.empty() ? u"" : u"\n") + f.signature;
   return doc;
 }
@@ -118,8 +121,8 @@ String classDoc(const ClassEntry& c) {
   return doc;
 }
 
-py::object memberAttribute(const py::object& cls, const Member& m) {
-  return memberDescriptor(cls, m, toPython(memberDoc(m)));
+py::object memberAttribute(const py::object& cls, const ClassEntry& c, const Member& m) {
+  return memberDescriptor(cls, m, toPython(memberDoc(c, m)));
 }
 
 py::object makeClass(ClassEntry& c) {
@@ -142,7 +145,7 @@ py::object makeClass(ClassEntry& c) {
       py::doc(py::str(toPython(u"Creates a new " + c.name + u", as CreateObject(\"" + c.progId + u"\") does."))
                   .cast<std::string>()
                   .c_str()));
-  for (const Member& m : c.members) py::setattr(cls, toPython(m.name), memberAttribute(cls, m));
+  for (const Member& m : c.members) py::setattr(cls, toPython(m.name), memberAttribute(cls, c, m));
   return cls;
 }
 

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "brelmix/Dictionary.hpp"
+#include "brelmix/MemberDoc.hpp"
 #include "brelmix/Object.hpp"
 #include "brelmix/String.hpp"
 #include "brelmix/Value.hpp"
@@ -56,6 +58,29 @@ BRELMIX_API std::vector<ClassDescription> registeredClasses();
 // assignments). True for members the object's class does not describe: host objects
 // answer for themselves.
 BRELMIX_API bool returnsValue(const Object& object, StringView member, CallKind kind);
+
+// The documentation of a member of a registered class, the class named by its name or
+// programmatic identifier and both names taken without regard to case; nullptr when the
+// class, the member or its documentation is unknown.
+BRELMIX_API const MemberDoc* memberDoc(StringView className, StringView member);
+
+// A member's documentation as plain text, as `brelmix --help Class.Member` prints it: its
+// signatures, summary, parameters with their codes, result, what it writes, its failure
+// regime and an example. "" when the class or the member is unknown.
+BRELMIX_API String memberHelp(StringView className, StringView member);
+
+// The code tables that several members share (engines, date styles, message-box flags...),
+// in the order they are written; nullptr for a name that names none.
+BRELMIX_API const std::vector<CodeTable>& codeTables();
+BRELMIX_API const CodeTable* codeTable(StringView name);
+
+// The member reference in Markdown, generated from the documentation of the library's own
+// classes: the files of docs/reference/ (name, UTF-8 text), the index "README.md" first.
+struct ReferencePage {
+  std::string file;
+  std::string text;
+};
+BRELMIX_API std::vector<ReferencePage> referencePages();
 
 }  // namespace automation
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "binding/class_info.hpp"
+#include "automation/describe.hpp"
 #include "automation/registry.hpp"
 #include "brelmix/Automation.hpp"
 
@@ -59,27 +60,31 @@ bool lessNoCase(const String& a, const String& b) { return upperName(a) < upperN
 
 }  // namespace
 
-std::vector<ClassDescription> registeredClasses() {
-  std::vector<ClassDescription> out;
-  for (const auto& info : allClasses()) {
-    ClassDescription d{info->name, info->progId, info->create != nullptr, {}};
-    for (const MemberInfo& m : info->members) {
-      MemberDescription md{m.name, {}};
-      const std::pair<CallKind, const Callable*> forms[] = {{CallKind::Method, &m.method},
-                                                            {CallKind::PropertyGet, &m.get},
-                                                            {CallKind::PropertyLet, &m.let},
-                                                            {CallKind::PropertySet, &m.set}};
-      for (auto [kind, c] : forms)
-        if (*c) md.forms.push_back({kind, signature(m.name, kind, *c), kind <= CallKind::PropertyGet && !c->resultType.empty()});
-      d.members.push_back(std::move(md));
-    }
-    std::sort(d.members.begin(), d.members.end(),
-              [](const MemberDescription& a, const MemberDescription& b) { return lessNoCase(a.name, b.name); });
-    out.push_back(std::move(d));
+ClassDescription describeClass(const ClassInfo& info) {
+  ClassDescription d{info.name, info.progId, info.create != nullptr, {}};
+  for (const MemberInfo& m : info.members) {
+    MemberDescription md{m.name, {}};
+    const std::pair<CallKind, const Callable*> forms[] = {{CallKind::Method, &m.method},
+                                                          {CallKind::PropertyGet, &m.get},
+                                                          {CallKind::PropertyLet, &m.let},
+                                                          {CallKind::PropertySet, &m.set}};
+    for (auto [kind, c] : forms)
+      if (*c) md.forms.push_back({kind, signature(m.name, kind, *c), kind <= CallKind::PropertyGet && !c->resultType.empty()});
+    d.members.push_back(std::move(md));
   }
+  std::sort(d.members.begin(), d.members.end(),
+            [](const MemberDescription& a, const MemberDescription& b) { return lessNoCase(a.name, b.name); });
+  return d;
+}
+
+std::vector<ClassDescription> describeClasses(const ClassTable& table) {
+  std::vector<ClassDescription> out;
+  for (const auto& info : table.classes()) out.push_back(describeClass(*info));
   std::sort(out.begin(), out.end(),
             [](const ClassDescription& a, const ClassDescription& b) { return lessNoCase(a.progId, b.progId); });
   return out;
 }
+
+std::vector<ClassDescription> registeredClasses() { return describeClasses(classTable()); }
 
 }  // namespace brelmix::automation

@@ -88,6 +88,7 @@ void registerDictionaryMembers(automation::Members<Dictionary>& m) {
   m.readOnly(u"Count", &Dictionary::Count);
   m.method(u"Keys", &Dictionary::Keys);
   m.method(u"Items", &Dictionary::Items);
+  m.document(dictionaryDocs());
 }
 
 }  // namespace brelmix

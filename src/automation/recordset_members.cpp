@@ -19,11 +19,13 @@ void registerRecordsetMembers(automation::Members<SnapshotRecordset>& m) {
   m.method(u"Clone", &SnapshotRecordset::Clone, opt(u"LockType", int32_t{-1}));
   m.method(u"Close", &SnapshotRecordset::Close);
   m.readOnly(u"State", &SnapshotRecordset::State);
+  m.document(recordsetDocs());
 }
 
 void registerFieldMembers(automation::Members<RecordsetField>& m) {
   m.readOnly(u"Name", &RecordsetField::name);
   m.readOnly(u"Value", &RecordsetField::value);
+  m.document(fieldDocs());
 }
 
 }  // namespace brelmix

@@ -6,8 +6,10 @@
 #include <memory>
 #include <span>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "brelmix/MemberDoc.hpp"
 #include "brelmix/Object.hpp"
 #include "brelmix/String.hpp"
 #include "brelmix/Value.hpp"
@@ -55,6 +57,7 @@ struct ClassInfo {
   bool (*isInstance)(const Object&) = nullptr;
   std::vector<MemberInfo> members;
   std::vector<int32_t> slots;  // open-addressing index into members, -1 free
+  std::unordered_map<String, MemberDoc> docs;  // by upper-case member name
 
   explicit ClassInfo(std::type_index t) : type(t) {}
   const MemberInfo* find(StringView name) const;

@@ -10,6 +10,9 @@
 //     m.readOnly(u"FunValor", &clFunc::FunValor);
 //   }
 //
+// Each registration function ends by adding its members' documentation, written beside it
+// (binding/member_doc.hpp): `m.document(kNumberFormatDocs);`.
+//
 // Parameter names are given in order, one per C++ parameter (checked when compiling);
 // `opt(name, default)` marks an optional one and the value an omitted argument stands
 // for. Parameters declared as non-const references are written back. A property is its
@@ -28,6 +31,7 @@
 
 #include "binding/class_info.hpp"
 #include "binding/convert.hpp"
+#include "binding/member_doc.hpp"
 #include "brelmix/Error.hpp"
 
 namespace brelmix::automation {
@@ -180,6 +184,12 @@ class Members {
     static_assert(sizeof...(G) == sizeof...(P), "one name per index parameter");
     const Param list[] = {Param(index)..., Param(u"")};
     set(info_.member(name).get, detail::makeCallable<C>(getter, std::span(list, sizeof...(P))));
+    return *this;
+  }
+
+  // The documentation of members registered so far (binding/member_doc.hpp).
+  Members& document(std::string_view text) {
+    addMemberDocs(info_, text);
     return *this;
   }
 

@@ -60,6 +60,7 @@ void registerCalcMembers(automation::Members<clFunc>& m) {
   m.readOnly(u"FunSegundoNombre", &clFunc::FunSegundoNombre);
   m.method(u"GetNumAutoriza", &clFunc::GetNumAutoriza, u"fecha", u"tipoDoc", u"rol", u"empresa", u"sucursal",
            u"usuario", u"documento", opt(u"factor", Value(int16_t{-1})));
+  m.document(calcDocs());
 }
 
 }  // namespace brelmix

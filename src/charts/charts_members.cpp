@@ -39,6 +39,7 @@ void registerGraphMembers(automation::Members<clGraph>& m) {
            u"periodoFinal");
   m.method(u"RSetGraBarras", &clGraph::RSetGraBarras, u"campoEtiqueta", u"campoValor", u"campoSerie",
            u"porcentaje");
+  m.document(graphDocs());
 }
 
 }  // namespace brelmix

@@ -116,6 +116,7 @@ void registerDateMembers(automation::Members<clFunc>& m) {
            u"fijarFechas");
   m.method(u"SetFechaInicial", &clFunc::SetFechaInicial, u"fechaCorte", u"fechaPropuesta");
   m.method(u"ClearVarFecha", &clFunc::ClearVarFecha, u"control");
+  m.document(dateDocs());
 }
 
 }  // namespace brelmix

@@ -67,6 +67,7 @@ void registerClFSobjMembers(automation::Members<clFSobj>& m) {
   m.readOnly(u"ArchivoAbierto", &clFSobj::ArchivoAbierto);
   m.readOnly(u"OsfProcessOk", &clFSobj::OsfProcessOk);
   m.property(u"ErrNomFuncion", &clFSobj::ErrNomFuncion, &clFSobj::ErrNomFuncion);
+  m.document(clFSobjDocs());
 }
 
 }  // namespace brelmix

@@ -26,6 +26,7 @@ void registerClFileMembers(automation::Members<clFile>& m) {
   m.method(u"PosActual", &clFile::PosActual);
   m.method(u"SeparaCampos", &clFile::SeparaCampos, u"separador");
   m.method(u"SeparaEspacios", &clFile::SeparaEspacios, u"ancho");
+  m.document(clFileDocs());
 }
 
 }  // namespace brelmix

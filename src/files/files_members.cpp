@@ -29,6 +29,7 @@ void registerFileMembers(automation::Members<clFunc>& m) {
            u"prefijo", u"unVolumen");
   m.method(u"RestoreBakupArj", &clFunc::RestoreBakupArj, u"carpetaArj", u"archivo", u"destino");
   m.method(u"BakUpMdb", &clFunc::BakUpMdb, u"carpetaOrigen", u"carpetaDestino");
+  m.document(fileDocs());
 }
 
 }  // namespace brelmix

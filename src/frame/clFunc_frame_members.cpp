@@ -22,6 +22,7 @@ void registerFrameMembers(automation::Members<clFunc>& m) {
   m.method(u"ValueToLong", &clFunc::ValueToLong, u"valor");
   m.method(u"ValorLogicoValido", &clFunc::ValorLogicoValido, u"valor", u"campo", u"mostrarMensaje");
   m.property(u"FunQuery", &clFunc::FunQuery, &clFunc::FunQuery);
+  m.document(frameDocs());
 }
 
 }  // namespace brelmix

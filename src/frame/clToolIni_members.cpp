@@ -11,6 +11,7 @@ using automation::opt;
 void registerToolIniMembers(automation::Members<clToolIni>& m) {
   m.method(u"Inicializar", &clToolIni::Inicializar, u"parametros", opt(u"valor1"), opt(u"valor2"), opt(u"valor3"));
   m.method(u"SetArryParam", &clToolIni::SetArryParam, u"a", u"b");
+  m.document(toolIniDocs());
 }
 
 }  // namespace brelmix

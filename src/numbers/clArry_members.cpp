@@ -16,6 +16,7 @@ void registerArryMembers(automation::Members<clArry>& m) {
   m.method(u"GetValDouble", &clArry::GetValDouble, u"clave");
   m.method(u"GetValLong", &clArry::GetValLong, u"clave");
   m.method(u"GetValBoolean", &clArry::GetValBoolean, u"clave");
+  m.document(arryDocs());
 }
 
 }  // namespace brelmix

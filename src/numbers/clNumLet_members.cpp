@@ -12,6 +12,7 @@ void registerNumLetMembers(automation::Members<clNumLet>& m) {
   m.readOnly(u"nlLetras", &clNumLet::nlLetras);
   m.readOnly(u"nlPesos", &clNumLet::nlPesos);
   m.readOnly(u"nlCentavos", &clNumLet::nlCentavos);
+  m.document(numLetDocs());
 }
 
 }  // namespace brelmix

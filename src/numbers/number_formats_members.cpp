@@ -20,6 +20,7 @@ void registerNumberFormatMembers(automation::Members<clFunc>& m) {
   m.property(u"FunSeparador", &clFunc::FunSeparador, &clFunc::FunSeparador);
   m.readOnly(u"FunValor", &clFunc::FunValor);
   m.readOnly(u"FunDecimales", &clFunc::FunDecimales);
+  m.document(numberFormatDocs());
 }
 
 }  // namespace brelmix

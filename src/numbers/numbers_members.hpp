@@ -1,5 +1,7 @@
 #pragma once
 // The late-bound members of the number subsystem.
+#include <string_view>
+
 #include "binding/members.hpp"
 #include "brelmix/clFunc.hpp"
 #include "brelmix/clNumLet.hpp"
@@ -7,8 +9,12 @@
 namespace brelmix {
 
 void registerNumberFormatMembers(automation::Members<clFunc>& m);
+std::string_view numberFormatDocs();  // its documentation
 void registerRoundingMembers(automation::Members<clFunc>& m);
+std::string_view roundingDocs();  // its documentation
 void registerTextHelperMembers(automation::Members<clFunc>& m);
+std::string_view textHelperDocs();  // its documentation
 void registerNumLetMembers(automation::Members<clNumLet>& m);
+std::string_view numLetDocs();  // its documentation
 
 }  // namespace brelmix

@@ -12,6 +12,7 @@ void registerRoundingMembers(automation::Members<clFunc>& m) {
   m.method(u"RCientosSML", &clFunc::RCientosSML, u"valor");
   m.method(u"RCincuenta", &clFunc::RCincuenta, u"valor");
   m.method(u"RoundValues", &clFunc::RoundValues, u"valor", u"nDec");
+  m.document(roundingDocs());
 }
 
 }  // namespace brelmix

@@ -25,6 +25,7 @@ void registerTextHelperMembers(automation::Members<clFunc>& m) {
   m.method(u"ValorEsCero", &clFunc::ValorEsCero, u"valor");
   m.method(u"BarraInvert", &clFunc::BarraInvert, u"ruta");
   m.method(u"GetNumRandom", &clFunc::GetNumRandom, u"superior", u"inferior");
+  m.document(textHelperDocs());
 }
 
 }  // namespace brelmix

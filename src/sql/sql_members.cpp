@@ -64,6 +64,7 @@ void registerQueryMembers(automation::Members<clFunc>& m) {
   m.method(u"qryDBJetExterna", &clFunc::qryDBJetExterna, u"motor", u"baseDatos", opt(u"clave", u""));
 
   // The file helpers' folder and file parts.
+  m.document(queryDocs());
 }
 
 }  // namespace brelmix

@@ -24,6 +24,7 @@ void registerValidationMembers(automation::Members<clFunc>& m) {
   m.method(u"DigitoNit", &clFunc::DigitoNit, u"nit");
   m.method(u"DvNitCorrecto", &clFunc::DvNitCorrecto, u"nit", u"dv", u"mostrar");
   m.method(u"TipoIdEquiv", &clFunc::TipoIdEquiv, u"tipo");
+  m.document(validationDocs());
 }
 
 }  // namespace brelmix

@@ -29,17 +29,20 @@ void registerBarPgsMembers(automation::Members<clBarPgs>& m) {
   m.property(u"SubBarTotal", &clBarPgs::SubBarTotal, &clBarPgs::SubBarTotal);
   m.property(u"SubBarRegistro", &clBarPgs::SubBarRegistro, &clBarPgs::SubBarRegistro);
   m.property(u"SubBarValue", &clBarPgs::SubBarValue, &clBarPgs::SubBarValue);
+  m.document(barPgsDocs());
 }
 
 void registerMssgeMembers(automation::Members<clMssge>& m) {
   m.method(u"IniciaForMsg", &clMssge::IniciaForMsg, opt(u"texto", u""));
   m.property(u"MgTexto", &clMssge::MgTexto, &clMssge::MgTexto);
   m.method(u"FinBarMsg", &clMssge::FinBarMsg);
+  m.document(mssgeDocs());
 }
 
 void registerPaletaMembers(automation::Members<clPaleta>& m) {
   m.property(u"palColor", &clPaleta::palColor, &clPaleta::palColor);
   m.method(u"ShowPaleta", &clPaleta::ShowPaleta, opt(u"color", int32_t{-1}));
+  m.document(paletaDocs());
 }
 
 void registerVisFotMembers(automation::Members<clVisFot>& m) {
@@ -52,6 +55,7 @@ void registerVisFotMembers(automation::Members<clVisFot>& m) {
   m.property(u"VisArchivoFoto", &clVisFot::VisArchivoFoto, &clVisFot::VisArchivoFoto);
   m.property(u"VisArchivoFirma", &clVisFot::VisArchivoFirma, &clVisFot::VisArchivoFirma);
   m.readOnly(u"VisEsLoad", &clVisFot::VisEsLoad);
+  m.document(visFotDocs());
 }
 
 void registerWindowHelperMembers(automation::Members<clFunc>& m) {
@@ -59,6 +63,7 @@ void registerWindowHelperMembers(automation::Members<clFunc>& m) {
   m.method(u"PegarTexto", &clFunc::PegarTexto, u"codigoTecla", u"shift");
   m.method(u"GetCaptionGrid", &clFunc::GetCaptionGrid, u"grid", u"separador");
   m.method(u"AnchoColumna", &clFunc::AnchoColumna, u"total", u"porcentaje");
+  m.document(windowHelperDocs());
 }
 
 }  // namespace brelmix

@@ -86,6 +86,9 @@ int main(int argc, char** argv) {
     case Options::Action::Members:
       if (!listMembers(std::cout, options.membersOf)) return usage("no class named " + options.membersOf);
       return 0;
+    case Options::Action::MemberHelp:
+      if (!printMemberHelp(std::cout, options.helpOn)) return usage("no class or member named " + options.helpOn);
+      return 0;
     case Options::Action::Run: break;
   }
 

@@ -57,6 +57,10 @@ Options parseOptions(int argc, const char* const* argv) {
       optionsEnded = true;
     } else if (a == "-h" || a == "--help") {
       o.action = Options::Action::Help;
+      if (i + 1 < argc && argv[i + 1][0] != '-') {  // --help CLASS.MEMBER (or CLASS)
+        o.action = Options::Action::MemberHelp;
+        o.helpOn = argv[++i];
+      }
     } else if (a == "--version") {
       o.action = Options::Action::Version;
     } else if (a == "--classes") {
@@ -203,7 +207,11 @@ Options:
   --palette R,G,B|cancel the choice made in the colour palette window (0-255 each)
   --classes              list the classes that can be created
   --list                 list every class with its members and their signatures
-  --members CLASS        list the members of one class with their signatures
+  --members CLASS        list the members of one class with their signatures and
+                         what each one does
+  --help CLASS.MEMBER    the documentation of one member: parameters, codes, result,
+                         failures and an example (--help CLASS lists the class's
+                         members); the whole reference is in docs/reference/
   --version              print the version
   -h, --help             print this help
 

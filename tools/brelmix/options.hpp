@@ -17,9 +17,10 @@ class UsageError : public std::runtime_error {
 };
 
 struct Options {
-  enum class Action { Run, Help, Version, Classes, List, Members };
+  enum class Action { Run, Help, Version, Classes, List, Members, MemberHelp };
   Action action = Action::Run;
   std::string membersOf;                // --members CLASS
+  std::string helpOn;                   // --help CLASS.MEMBER
   std::vector<std::string> statements;  // given as arguments
   std::optional<std::string> file;      // -f FILE ("-" is standard input)
   enum class Locale { System, Point, Comma };
