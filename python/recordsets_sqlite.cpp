@@ -3,6 +3,6 @@
 
 namespace brelmix::python {
 
-void installRecordsets() { sqlite::install(); }
+void installRecordsets() { sqlite::installShared(); }  // on every thread
 
 }  // namespace brelmix::python
