@@ -2,6 +2,7 @@
 #include <pybind11/pybind11.h>
 
 #include "brelmix/Automation.hpp"
+#include "brelmix/HostSettings.hpp"
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/RegionalSettings.hpp"
 #include "errors.hpp"
@@ -46,7 +47,14 @@ datetime.date/datetime for Date, None for Null, brelmix.Empty, brelmix.Nothing);
 are raised as brelmix.Error with the classic number and the Spanish description. The
 module creates one clToolIni at import (brelmix.toolini) and keeps it, as a host
 application does: a clFunc needs the host settings object it holds. Releasing any other
-clToolIni releases the host settings object too, as it always has.)";
+clToolIni releases the host settings object too, as it always has.
+
+Threads: the library's state is per thread. The thread that imports the module holds the
+interpreter's host settings (brelmix.toolini); every other thread, on its first use of the
+library, starts with its own copy of them as they stand then, so brelmix.clFunc() works
+on any thread. Message boxes (set_message_box), regional settings (set_locale) and the
+other settings are per thread too: a thread pool sets them in each thread, for example
+with ThreadPoolExecutor(initializer=...).)";
   m.attr("__version__") = BRELMIX_VERSION;
   defineErrors(m);
   defineValues(m);
@@ -57,6 +65,9 @@ clToolIni releases the host settings object too, as it always has.)";
   // The host settings object lives while this clToolIni does: for the interpreter's life.
   static py::object* toolIni = new py::object(wrap(CreateObject(u"Brelmix.clToolIni")));
   m.attr("toolini") = *toolIni;
+  // Every other thread starts with a copy of this thread's host settings on its first use,
+  // so that a clFunc can be made on any thread (thread pools, servers, GUI workers).
+  shareHostSettingsWithNewThreads();
   // Boxes answered by Python are released while the interpreter still runs.
   py::module_::import("atexit").attr("register")(py::cpp_function([] { platform::setMessageBox(nullptr); }));
 }

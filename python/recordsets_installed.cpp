@@ -8,13 +8,14 @@
 
 namespace brelmix::python {
 
-// SQLite first: the ODBC provider hands it every text that is not an ODBC one.
+// For every thread. SQLite first: the ODBC provider hands it every text that is not an
+// ODBC one.
 void installRecordsets() {
 #ifdef BRELMIX_WITH_SQLITE
-  sqlite::install();
+  sqlite::installShared();
 #endif
 #ifdef BRELMIX_WITH_ODBC
-  odbc::install();
+  odbc::installShared();
 #endif
 }
 

@@ -56,4 +56,21 @@ class BRELMIX_API ParametrosHost : public HostSettings {
   std::pair<int16_t, int16_t> arryParam_{0, 0};
 };
 
+// This thread's host settings object: the one a clToolIni created (or one installed here),
+// or nullptr when the thread has none. Module state is per thread, and so is this object.
+BRELMIX_API std::shared_ptr<HostSettings> threadHostSettings();
+// Makes `settings` this thread's host settings object, as creating a clToolIni does with a
+// new ParametrosHost; nullptr leaves the thread without one, as releasing a clToolIni does.
+BRELMIX_API void setThreadHostSettings(std::shared_ptr<HostSettings> settings);
+
+// Makes the calling thread the one that new threads take their host settings from: from
+// then on, a thread that uses the library for the first time starts with its own copy of
+// the ParametrosHost this thread holds at that moment (parameters, the three values and
+// the two numbers), and without one when this thread holds none (or a host's own kind of
+// settings object, which cannot be copied). Threads that have already used the library
+// keep what they have; what a thread does with its copy (Inicializar, releasing a
+// clToolIni) touches no other thread. `share` false ends it: new threads start without
+// host settings, as they do by default. It also ends when the sharing thread ends.
+BRELMIX_API void shareHostSettingsWithNewThreads(bool share = true);
+
 }  // namespace brelmix

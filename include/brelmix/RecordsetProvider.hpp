@@ -25,13 +25,20 @@ class BRELMIX_API RecordsetProvider {
 };
 
 namespace platform {
-// The provider in force on this thread: the one installed, else one that opens nothing.
+// The provider in force on this thread: the one installed, else the shared one, else one
+// that opens nothing.
 BRELMIX_API RecordsetProvider& recordsetProvider();
 // Installs a provider for this thread; nullptr restores the default.
 BRELMIX_API void setRecordsetProvider(std::shared_ptr<RecordsetProvider> provider);
 // The provider installed on this thread (nullptr when none is), so that a provider can
 // take over some connection texts and hand the others to the one it replaces.
 BRELMIX_API std::shared_ptr<RecordsetProvider> installedRecordsetProvider();
+// The default of every thread that installs no provider of its own (nullptr: one that
+// opens nothing). It is called from any thread, at the same time, so it must be safe to
+// use concurrently.
+BRELMIX_API void setSharedRecordsetProvider(std::shared_ptr<RecordsetProvider> provider);
+// The shared default (nullptr when none is set).
+BRELMIX_API std::shared_ptr<RecordsetProvider> sharedRecordsetProvider();
 }  // namespace platform
 
 }  // namespace brelmix

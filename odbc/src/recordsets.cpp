@@ -42,6 +42,12 @@ void install() {
   platform::setRecordsetProvider(std::make_shared<OdbcProvider>(std::move(current)));
 }
 
+void installShared() {
+  std::shared_ptr<RecordsetProvider> current = platform::sharedRecordsetProvider();
+  if (std::dynamic_pointer_cast<OdbcProvider>(current)) return;
+  platform::setSharedRecordsetProvider(std::make_shared<OdbcProvider>(std::move(current)));
+}
+
 void uninstall() {
   if (auto ours = std::dynamic_pointer_cast<OdbcProvider>(platform::installedRecordsetProvider()))
     platform::setRecordsetProvider(ours->before());

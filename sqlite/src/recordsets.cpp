@@ -22,5 +22,7 @@ std::shared_ptr<SnapshotRecordset> open(StringView statement, StringView connect
 
 void install() { platform::setRecordsetProvider(std::make_shared<SqliteProvider>()); }
 void uninstall() { platform::setRecordsetProvider(nullptr); }
+// The provider holds no state: one object serves every thread at once.
+void installShared() { platform::setSharedRecordsetProvider(std::make_shared<SqliteProvider>()); }
 
 }  // namespace brelmix::sqlite

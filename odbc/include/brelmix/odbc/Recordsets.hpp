@@ -69,5 +69,8 @@ std::shared_ptr<SnapshotRecordset> open(StringView statement, StringView connect
 // the provider installed before (SQLite, say). uninstall puts that provider back.
 void install();
 void uninstall();
+// The same for every thread that installs no provider of its own: the ODBC texts here,
+// the others to the shared provider set before (sqlite::installShared, say).
+void installShared();
 
 }  // namespace brelmix::odbc

@@ -54,6 +54,9 @@ std::shared_ptr<SnapshotRecordset> open(StringView statement, StringView connect
 // provider of RecordsetProvider.hpp); uninstall restores the default, which opens none.
 void install();
 void uninstall();
+// Makes it the default of every thread that installs no provider of its own (threads
+// created later included): one provider, safe to use from many threads at once.
+void installShared();
 
 // Creates a database file from a file of SQL statements (UTF-8): the statements run in
 // order on a new database, which takes the given name only once all of them succeeded. An
