@@ -196,6 +196,23 @@ Value invokeNamed(Object& object, const String& member, CallKind kind, std::span
   }
 }
 
+// The argument at `index` converted for its parameter; a library failure of the
+// conversion names, as the member's own failures do, the class and member as its source
+// and the argument as its detail.
+Value converted(Object& object, const Member& member, const Form& form, size_t index, PyObject* o) {
+  try {
+    return argument(member, form.params[index], o);
+  } catch (py::error_already_set& e) {
+    if (isLibraryFailure(e)) {
+      const String source = object.TypeName() + u"." + member.name;
+      e.value().attr("source") = toPython(source);
+      e.value().attr("detail") = "argument " + std::to_string(index + 1) + " (" + nameText(form.params[index].name) +
+                                 ") of " + nameText(source);
+    }
+    throw;
+  }
+}
+
 }  // namespace
 
 py::object call(Object& object, const Member& member, const Form& form, PyObject* const* args, size_t nargs,
@@ -230,11 +247,11 @@ py::object call(Object& object, const Member& member, const Form& form, PyObject
   std::vector<char> givenHeap(count > kInlineArguments ? count : 0);
   auto given = [&](size_t i) -> char& { return count > kInlineArguments ? givenHeap[i] : givenInline[i]; };
   for (size_t i = 0; i < nargs; ++i) {
-    values[i] = argument(member, form.params[i], args[i]);
+    values[i] = converted(object, member, form, i, args[i]);
     given(i) = true;
   }
   for (size_t k = 0; k < nkw; ++k) {
-    values[places[k]] = argument(member, form.params[places[k]], args[nargs + k]);
+    values[places[k]] = converted(object, member, form, places[k], args[nargs + k]);
     given(places[k]) = true;
   }
   for (size_t i = 0; i < count; ++i)

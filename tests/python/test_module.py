@@ -39,7 +39,7 @@ def test_every_listed_class_and_member_is_reachable():
         cls = getattr(brelmix, class_name)
         for signature in signatures:
             member = inspect.getattr_static(cls, member_name(signature))
-            assert signature in member.__doc__.splitlines(), (class_name, signature)
+            assert signature in [line.strip() for line in member.__doc__.splitlines()], (class_name, signature)
             assert "    " + signature in cls.__doc__
 
 

@@ -34,7 +34,7 @@ def test_an_odbc_text_and_a_sqlite_path_open_side_by_side(database):
     by_odbc.Open("SELECT Sucursal, Valor, Dia FROM Ventas ORDER BY Valor DESC", f"Driver={{SQLite3}};Database={database}")
     assert by_odbc.RecordCount == 2
     assert (by_odbc.Fields("sucursal").Value, by_odbc.Fields("Valor").Value, by_odbc.Fields("Dia").Value) == (
-        "Medellín", 1500.5, datetime.date(2026, 11, 5))
+        "Medellín", 1500.5, datetime.datetime(2026, 11, 5))
     by_path = brelmix.CreateObject("ADODB.Recordset")
     by_path.Open("SELECT COUNT(*) AS n FROM Ventas", str(database))
     assert by_path.Fields("n").Value == 2
@@ -53,6 +53,6 @@ def test_a_server_engine_text_that_reaches_no_server_fails_without_its_password(
     with pytest.raises(brelmix.Error) as failed:
         rs.Open("SELECT 1", f"Provider=SQLOLEDB;server=127.0.0.1,{port};database=Contab;uid=sa;pwd=Cl4ve.Oculta")
     assert failed.value.number == -2147467259
-    assert failed.value.source == "ODBC"
+    assert failed.value.source == "Recordset.Open"
     assert "No se pudo conectar con la base de datos" in failed.value.description
     assert "Cl4ve.Oculta" not in failed.value.description

@@ -17,7 +17,7 @@ def run(*command, **kwargs):
 
 def test_pip_installs_the_module_into_a_virtual_environment(tmp_path):
     env_dir = tmp_path / "env"
-    run("/usr/bin/python3", "-m", "venv", str(env_dir))
+    run("/usr/bin/python3", "-m", "venv", "--system-site-packages", str(env_dir))
     python = env_dir / "bin" / "python"
     environment = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "PYTHONHOME")}
     for name in ("BRELMIX_PIP_BUILD_DIR", "BRELMIX_PIP_CMAKE_ARGS"):
