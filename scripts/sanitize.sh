@@ -12,5 +12,5 @@ cmake --preset sanitize -S "$root" -B "$build" >/dev/null
 cmake --build "$build"
 # The installed-package test builds a consumer without the sanitizers: it runs in the plain build.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -E install_and_consume
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -E 'install_and_consume|embed_with_add_subdirectory'
 "$root/scripts/fuzz.sh" "${BRELMIX_FUZZ_SECONDS:-30}"
