@@ -210,13 +210,9 @@ TEST_F(LateBindingTest, PropertiesAreReadAndAssigned) {
 }
 
 TEST_F(LateBindingTest, FailuresOfTheMemberReachTheCaller) {
-  try {
-    call(u"Falla");
-    ADD_FAILURE() << "no failure";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.number(), errDivisionByZero);
-    EXPECT_EQ(e.description(), u"División por cero");
-  }
+  const test::Failure f = test::failureOf([&] { call(u"Falla"); });
+  EXPECT_EQ(f.number, errDivisionByZero);
+  EXPECT_EQ(f.description, u"División por cero");
 }
 
 TEST_F(LateBindingTest, HostObjectsAnswerByTheirOwnInvoke) {

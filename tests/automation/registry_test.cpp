@@ -56,13 +56,9 @@ TEST_F(RegistryTest, UnknownIdentifiersCannotBeCreated) {
   for (const char16_t* progId : {u"Brelmix.clNoExiste", u"clFunc", u"Brelmix.", u"", u"Brelmix.clFunc.x",
                                  u"Brelmix clFunc", u"Otro.clFunc"}) {
     SCOPED_TRACE(toUtf8(progId));
-    try {
-      CreateObject(progId);
-      ADD_FAILURE() << "created";
-    } catch (const Error& e) {
-      EXPECT_EQ(e.number(), errCannotCreateObject);
-      EXPECT_EQ(e.description(), u"El componente ActiveX no puede crear el objeto");
-    }
+    const test::Failure f = test::failureOf([&] { CreateObject(progId); });
+    EXPECT_EQ(f.number, errCannotCreateObject);
+    EXPECT_EQ(f.description, u"El componente ActiveX no puede crear el objeto");
   }
 }
 

@@ -168,14 +168,10 @@ TEST_F(AdodbRecordsetTest, FailuresCarryTheDataAccessNumbers) {
 
   // Without a provider nothing can be opened, and the text says why.
   platform::setRecordsetProvider(nullptr);
-  try {
-    open();
-    ADD_FAILURE() << "opened without a provider";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.number(), 3706);
-    EXPECT_EQ(e.description(), u"No se encuentra el proveedor. Es posible que no esté instalado correctamente.");
-    EXPECT_EQ(e.source(), u"ADODB.Recordset");
-  }
+  const test::Failure f = test::failureOf([&] { open(); });
+  EXPECT_EQ(f.number, 3706);
+  EXPECT_EQ(f.description, u"No se encuentra el proveedor. Es posible que no esté instalado correctamente.");
+  EXPECT_EQ(f.source, u"ADODB.Recordset");
   EXPECT_EQ(get(u"State"), Value(int32_t{0}));
 }
 

@@ -8,6 +8,7 @@
 #include "charts/period_names.hpp"
 #include "support/Platform.hpp"
 #include "support/RecordingChartWindow.hpp"
+#include "support/Failure.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -27,12 +28,7 @@ TEST(ChartTypeText, NamesCodesKindsAndInitials) {
   EXPECT_EQ(charts::ChartTypeFromText(u"  "), std::nullopt);
   for (const char16_t* unknown : {u"10", u"Radar", u"BARRAS 4D", u"BX", u"-1"}) {
     SCOPED_TRACE(toUtf8(unknown));
-    try {
-      charts::ChartTypeFromText(unknown);
-      ADD_FAILURE() << "accepted";
-    } catch (const Error& e) {
-      EXPECT_EQ(e.number(), 5);
-    }
+    EXPECT_EQ(test::failureNumber([&] { charts::ChartTypeFromText(unknown); }), 5);
   }
 }
 

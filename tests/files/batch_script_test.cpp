@@ -50,13 +50,9 @@ TEST_F(BatchScriptTest, OtherLinesAndCommandCharactersAreRefused) {
   };
   for (const String& line : refused) {
     SCOPED_TRACE(toUtf8(line));
-    try {
-      files::ParseBatch(u"C:\r\n" + line + u"\r\n");
-      ADD_FAILURE() << "accepted";
-    } catch (const Error& e) {
-      EXPECT_EQ(e.number(), 5);
-      EXPECT_NE(e.description().find(u"Orden no admitida en el archivo de lotes"), String::npos);
-    }
+    const test::Failure f = test::failureOf([&] { files::ParseBatch(u"C:\r\n" + line + u"\r\n"); });
+    EXPECT_EQ(f.number, 5);
+    EXPECT_NE(f.description.find(u"Orden no admitida en el archivo de lotes"), String::npos);
   }
   // Blank lines, either case and either line end are fine.
   EXPECT_EQ(files::ParseBatch(u"\n  \r\nc:\rcd D:\\x\r\nARJ L a.arj\n@ECHO OFF\nEcho.\n").steps.size(), 3u);
@@ -67,13 +63,9 @@ TEST_F(BatchScriptTest, TextForABatchLineIsChecked) {
   for (const String& text : {String(u"a&b"), String(u"a|b"), String(u"a<b"), String(u"a>b"), String(u"a^b"),
                              String(u"100%"), String(u"a\r\nb"), String(u"a\nb")}) {
     SCOPED_TRACE(toUtf8(text));
-    try {
-      files::CheckBatchText(text);
-      ADD_FAILURE() << "accepted";
-    } catch (const Error& e) {
-      EXPECT_EQ(e.number(), 5);
-      EXPECT_EQ(e.description().rfind(u"No se puede escribir en el archivo de lotes: \"", 0), 0u);
-    }
+    const test::Failure f = test::failureOf([&] { files::CheckBatchText(text); });
+    EXPECT_EQ(f.number, 5);
+    EXPECT_EQ(f.description.rfind(u"No se puede escribir en el archivo de lotes: \"", 0), 0u);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "frame/DirWindows.hpp"
 #include "frame/module_state.hpp"
 #include "support/Platform.hpp"
+#include "support/Failure.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -125,12 +126,7 @@ TEST_F(ToolIniTest, ReleasingAnyToolIniLeavesNoHostAndClFuncCannotBeCreated) {
     clToolIni second;
   }
   EXPECT_EQ(mdTool().gObjParametros, nullptr);
-  try {
-    clFunc f;
-    FAIL() << "clFunc created without host settings";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.number(), errObjectNotSet);
-  }
+  EXPECT_EQ(test::failureNumber([] { clFunc f; }), errObjectNotSet) << "clFunc created without host settings";
   toolIni->Inicializar({});  // recreates the host settings object
   EXPECT_NO_THROW(clFunc{});
 }

@@ -11,25 +11,9 @@
 
 #include "brelmix/Error.hpp"
 #include "brelmix/String.hpp"
+#include "support/Failure.hpp"
 
 namespace brelmix::test {
-
-struct Failure {
-  int32_t number = 0;
-  String description;
-  String source;
-};
-
-// The failure an action raises; number 0 when it raises none.
-template <class Action>
-Failure failureOf(Action&& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return {e.number(), e.description(), e.source()};
-  }
-  return {};
-}
 
 // Whether the driver manager knows a driver of this name (odbcinst.ini).
 inline bool hasDriver(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "sql/OleDbConnection.hpp"
 #include "sql/SqliteDb.hpp"
 #include "sql/literals.hpp"
+#include "support/Failure.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -86,12 +87,7 @@ TEST(SqlLiterals, ConnectionValuesAreQuotedByTheProvidersRules) {
 
 TEST(SqlLiterals, AClosingBracketCannotEnterJetConnectParts) {
   EXPECT_EQ(sql::JetConnectValue(u"se;creta"), u"\"se;creta\"");
-  try {
-    sql::JetConnectValue(u"x] SELECT 1");
-    FAIL() << "se esperaba el fallo 5";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.number(), errInvalidCall);
-  }
+  EXPECT_EQ(test::failureNumber([] { sql::JetConnectValue(u"x] SELECT 1"); }), errInvalidCall);
 }
 
 }  // namespace

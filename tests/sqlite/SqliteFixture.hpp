@@ -9,26 +9,10 @@
 #include <string>
 
 #include "brelmix/Error.hpp"
+#include "support/Failure.hpp"
 #include "support/TempDrive.hpp"
 
 namespace brelmix::test {
-
-struct Failure {
-  int32_t number = 0;
-  String description;
-  String source;
-};
-
-// The failure an action raises; number 0 when it raises none.
-template <class Action>
-Failure failureOf(Action&& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return {e.number(), e.description(), e.source()};
-  }
-  return {};
-}
 
 class SqliteTest : public ::testing::Test {
  protected:
