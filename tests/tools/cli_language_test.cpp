@@ -288,6 +288,9 @@ TEST_F(CliLanguageTest, BlockSyntaxErrorsSayWhatIsMissing) {
       {"x = 1 +", "expected a value", 1},
       {"x = (1 + 2", "expected ')'", 1},
       {"x = Mod 2", "expected a value, found Mod", 1},
+      // A continuation that ends the text joins no further line: the place stays on it.
+      {"M. _", "expected a member name after '.'", 1},
+      {"x = 1 + _\n  2 *  _", "expected a value", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -83,7 +83,12 @@ class Lexer {
     size_t j = i_ + 1;
     while (j < s_.size() && (s_[j] == u' ' || s_[j] == u'\t' || s_[j] == u'\r')) ++j;
     if (j < s_.size() && s_[j] != u'\n') return false;
-    i_ = j < s_.size() ? j + 1 : j;
+    if (j == s_.size()) {  // the text ends after the " _": the place stays on this line
+      col_ += static_cast<decltype(col_)>(j - i_);
+      i_ = j;
+      return true;
+    }
+    i_ = j + 1;
     ++line_, col_ = 1;
     return true;
   }
