@@ -594,8 +594,8 @@ class BRELMIX_API clFunc : public Object {
  private:
   // The working fields are kept in slices, one per subsystem (the date context, the query
   // texts, the split amount, ...); a subsystem's members reach theirs as
-  // slice<detail::DateContext>(). The fields live behind the pointer, so a const member
-  // reads them through the same accessor.
+  // slice<detail::DateContext>(), defined with the store in the library's sources. The
+  // fields live behind the pointer, so a const member reads them through the same accessor.
   template <class Slice>
   Slice& slice() const;
 

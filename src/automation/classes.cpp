@@ -19,7 +19,7 @@ namespace brelmix::automation {
 void registerLibraryClasses(ClassTable& table) {
   table.add<clToolIni>(u"Brelmix.clToolIni", registerToolIniMembers);
   table.add<clFunc>(u"Brelmix.clFunc", [](Members<clFunc>& m) {
-    registerFrameMembers(m);
+    registerCoercionMembers(m);
     registerNumberFormatMembers(m);
     registerRoundingMembers(m);
     registerTextHelperMembers(m);

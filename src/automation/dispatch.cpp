@@ -9,6 +9,7 @@
 #include "binding/convert.hpp"
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
+#include "runtime/member_dispatch.hpp"
 
 namespace brelmix::automation {
 
@@ -78,19 +79,21 @@ bool returnsValue(const Object& object, StringView member, CallKind kind) {
 
 namespace brelmix {
 
-Value Object::Invoke(StringView name, CallKind kind, std::span<Value> args) {
-  return automation::invoke(*this, automation::classOf(*this), name, kind, args);
+namespace {
+
+Value invokeRegistered(Object& self, StringView name, CallKind kind, std::span<Value> args) {
+  return automation::invoke(self, automation::classOf(self), name, kind, args);
 }
 
-String Object::TypeName() const {
-  const automation::ClassInfo* info = automation::classOf(*this);
+String registeredName(const Object& self) {
+  const automation::ClassInfo* info = automation::classOf(self);
   return info ? info->name : String(u"Object");
 }
 
-Value CallByName(const Value& object, StringView name, CallKind kind, std::span<Value> args) {
-  const std::shared_ptr<Object>& o = automation::objectArgument(object);
-  if (!o) raise(errObjectNotSet);
-  return o->Invoke(name, kind, args);
-}
+}  // namespace
+
+// Objects reach their class's member table from the moment the library is loaded. A
+// static build keeps this file through the link option its package adds (the symbol).
+extern "C" const bool brelmix_member_dispatch = (rt::setMemberDispatch({&invokeRegistered, &registeredName}), true);
 
 }  // namespace brelmix

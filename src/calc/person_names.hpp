@@ -3,6 +3,7 @@
 // FunSegundoNombre), and the rule that splits them.
 #include "brelmix/String.hpp"
 #include "brelmix/clFunc.hpp"
+#include "frame/slice_store.hpp"
 
 namespace brelmix::calc {
 
@@ -31,8 +32,3 @@ struct PersonNames {
 };
 
 }  // namespace brelmix::detail
-
-namespace brelmix {
-template <>
-detail::PersonNames& clFunc::slice<detail::PersonNames>() const;
-}  // namespace brelmix

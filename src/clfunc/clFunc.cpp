@@ -1,5 +1,4 @@
-// clFunc: creation, the reset of its working fields, and the slices each subsystem's
-// members work on.
+// clFunc: creation and the reset of its working fields.
 #include "brelmix/clFunc.hpp"
 
 #include "brelmix/Clock.hpp"
@@ -15,33 +14,19 @@
 
 namespace brelmix {
 
-namespace detail {
-
-struct clFuncState {
-  WorkingText working;
-  SplitAmount amount;
-  DateContext dates;
-  QueryTexts query;
-  FileParts files;
-  ValidationText validation;
-  PersonNames names;
-};
-
-}  // namespace detail
-
 namespace {
 
 // The reset that runs when a clFunc is created. The date context keeps the day only: its
 // ranges are compared with dates typed without a time of day.
 void reset(detail::clFuncState& s) {
-  s.working.reset();
-  s.query.reset();
-  s.amount.reset();
+  s.get<detail::WorkingText>().reset();
+  s.get<detail::QueryTexts>().reset();
+  s.get<detail::SplitAmount>().reset();
   const auto& host = detail::mdTool().gObjParametros;
   if (!host) raise(errObjectNotSet);
-  s.dates.reset(platform::clock().now().dateOnly(), host->MotorBaseDatos(), host->FormatoFechaSql());
-  s.validation.reset();
-  s.names.reset();
+  s.get<detail::DateContext>().reset(platform::clock().now().dateOnly(), host->MotorBaseDatos(), host->FormatoFechaSql());
+  s.get<detail::ValidationText>().reset();
+  s.get<detail::PersonNames>().reset();
 }
 
 }  // namespace
@@ -52,34 +37,5 @@ clFunc::clFunc() : state_(std::make_unique<detail::clFuncState>()) {
 }
 
 clFunc::~clFunc() = default;
-
-template <>
-detail::WorkingText& clFunc::slice<detail::WorkingText>() const {
-  return state_->working;
-}
-template <>
-detail::SplitAmount& clFunc::slice<detail::SplitAmount>() const {
-  return state_->amount;
-}
-template <>
-detail::DateContext& clFunc::slice<detail::DateContext>() const {
-  return state_->dates;
-}
-template <>
-detail::QueryTexts& clFunc::slice<detail::QueryTexts>() const {
-  return state_->query;
-}
-template <>
-detail::FileParts& clFunc::slice<detail::FileParts>() const {
-  return state_->files;
-}
-template <>
-detail::ValidationText& clFunc::slice<detail::ValidationText>() const {
-  return state_->validation;
-}
-template <>
-detail::PersonNames& clFunc::slice<detail::PersonNames>() const {
-  return state_->names;
-}
 
 }  // namespace brelmix

@@ -7,6 +7,7 @@
 #include "brelmix/Date.hpp"
 #include "brelmix/String.hpp"
 #include "brelmix/clFunc.hpp"
+#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 
@@ -41,8 +42,3 @@ struct DateContext {
 };
 
 }  // namespace brelmix::detail
-
-namespace brelmix {
-template <>
-detail::DateContext& clFunc::slice<detail::DateContext>() const;
-}  // namespace brelmix

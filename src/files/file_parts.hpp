@@ -3,6 +3,7 @@
 // when they split a path, and by the connection strings and backups that name a file.
 #include "brelmix/String.hpp"
 #include "brelmix/clFunc.hpp"
+#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 
@@ -12,8 +13,3 @@ struct FileParts {
 };
 
 }  // namespace brelmix::detail
-
-namespace brelmix {
-template <>
-detail::FileParts& clFunc::slice<detail::FileParts>() const;
-}  // namespace brelmix

@@ -3,6 +3,7 @@
 // its builders made. Number formats, periods and the SQL builders all overwrite it.
 #include "brelmix/String.hpp"
 #include "brelmix/clFunc.hpp"
+#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 
@@ -13,8 +14,3 @@ struct WorkingText {
 };
 
 }  // namespace brelmix::detail
-
-namespace brelmix {
-template <>
-detail::WorkingText& clFunc::slice<detail::WorkingText>() const;
-}  // namespace brelmix

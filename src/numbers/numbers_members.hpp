@@ -8,6 +8,8 @@
 
 namespace brelmix {
 
+void registerCoercionMembers(automation::Members<clFunc>& m);
+std::string_view coercionDocs();  // its documentation
 void registerNumberFormatMembers(automation::Members<clFunc>& m);
 std::string_view numberFormatDocs();  // its documentation
 void registerRoundingMembers(automation::Members<clFunc>& m);

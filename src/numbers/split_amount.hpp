@@ -3,6 +3,7 @@
 // found or was given (FunSeparador).
 #include "brelmix/String.hpp"
 #include "brelmix/clFunc.hpp"
+#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 
@@ -16,8 +17,3 @@ struct SplitAmount {
 };
 
 }  // namespace brelmix::detail
-
-namespace brelmix {
-template <>
-detail::SplitAmount& clFunc::slice<detail::SplitAmount>() const;
-}  // namespace brelmix

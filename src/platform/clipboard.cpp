@@ -1,7 +1,7 @@
 // The clipboard seam: by default a clipboard of the process's own.
 #include "brelmix/Clipboard.hpp"
 
-#include "platform/thread_seam.hpp"
+#include "runtime/thread_seam.hpp"
 
 namespace brelmix {
 
@@ -19,7 +19,7 @@ class ProcessClipboard final : public Clipboard {
   String text_;
 };
 
-using Seam = platform::detail::ThreadSeam<Clipboard, ProcessClipboard>;
+using Seam = rt::detail::ThreadSeam<Clipboard, ProcessClipboard>;
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 #include "brelmix/Error.hpp"
 #include "platform/chart_state.hpp"
-#include "platform/thread_seam.hpp"
+#include "runtime/thread_seam.hpp"
 #include "platform/unseen_window.hpp"
 
 namespace brelmix {
@@ -151,7 +151,7 @@ class UnseenDisplays final : public Displays {
   std::unique_ptr<ChartWindow> newChartWindow() override { return std::make_unique<Unseen<ChartDefault>>(); }
 };
 
-using Seam = platform::detail::ThreadSeam<Displays, UnseenDisplays>;
+using Seam = rt::detail::ThreadSeam<Displays, UnseenDisplays>;
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // loop); a windowing toolkit installs its own per thread.
 #include "brelmix/Events.hpp"
 
-#include "platform/thread_seam.hpp"
+#include "runtime/thread_seam.hpp"
 
 namespace brelmix {
 
@@ -15,7 +15,7 @@ class NoPendingEvents final : public PendingEvents {
   void process() override {}
 };
 
-using Seam = platform::detail::ThreadSeam<PendingEvents, NoPendingEvents>;
+using Seam = rt::detail::ThreadSeam<PendingEvents, NoPendingEvents>;
 
 }  // namespace
 

@@ -20,7 +20,7 @@
 #include "platform/native_failure.hpp"
 #include "platform/native_file_stream.hpp"
 #include "platform/path_mapping.hpp"
-#include "platform/thread_seam.hpp"
+#include "runtime/thread_seam.hpp"
 
 namespace brelmix {
 
@@ -351,7 +351,7 @@ std::unique_ptr<FileStream> NativeFileSystem::open(StringView path, FileOpenMode
 }
 
 namespace {
-using Seam = platform::detail::ThreadSeam<FileSystem, NativeFileSystem>;
+using Seam = rt::detail::ThreadSeam<FileSystem, NativeFileSystem>;
 }  // namespace
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/thread_seam.hpp"
+#include "runtime/thread_seam.hpp"
 
 namespace brelmix {
 
@@ -97,7 +97,7 @@ class ConsoleMessageBox final : public MessageBox {
   }
 };
 
-using Seam = platform::detail::ThreadSeam<MessageBox, ConsoleMessageBox>;
+using Seam = rt::detail::ThreadSeam<MessageBox, ConsoleMessageBox>;
 
 }  // namespace
 

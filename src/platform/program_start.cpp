@@ -12,7 +12,7 @@
 
 #include "brelmix/Error.hpp"
 #include "platform/native_failure.hpp"
-#include "platform/thread_seam.hpp"
+#include "runtime/thread_seam.hpp"
 
 extern char** environ;
 
@@ -144,7 +144,7 @@ void NativeProgramStart::waitAll() {
 }
 
 namespace {
-using Seam = platform::detail::ThreadSeam<ProgramStart, NativeProgramStart>;
+using Seam = rt::detail::ThreadSeam<ProgramStart, NativeProgramStart>;
 }  // namespace
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "platform/recordset_errors.hpp"
-#include "platform/thread_seam.hpp"
+#include "runtime/thread_seam.hpp"
 
 namespace brelmix {
 
@@ -18,7 +18,7 @@ class NoProvider final : public RecordsetProvider {
   RecordsetRows read(StringView, StringView) override { platform::raiseRecordsetFailure(platform::kProviderNotFound); }
 };
 
-using Seam = platform::detail::ThreadSeam<RecordsetProvider, NoProvider>;
+using Seam = rt::detail::ThreadSeam<RecordsetProvider, NoProvider>;
 
 // The provider of the threads that install none, shared by all of them.
 struct SharedProvider {

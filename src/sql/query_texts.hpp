@@ -4,6 +4,7 @@
 // the pieces read from a query name.
 #include "brelmix/String.hpp"
 #include "brelmix/clFunc.hpp"
+#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 
@@ -27,8 +28,3 @@ struct QueryTexts {
 };
 
 }  // namespace brelmix::detail
-
-namespace brelmix {
-template <>
-detail::QueryTexts& clFunc::slice<detail::QueryTexts>() const;
-}  // namespace brelmix

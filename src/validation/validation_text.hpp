@@ -3,6 +3,7 @@
 // field validators ValorDatoOk and ValidarCampo found wrong, "" when the last one passed.
 #include "brelmix/String.hpp"
 #include "brelmix/clFunc.hpp"
+#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 
@@ -13,8 +14,3 @@ struct ValidationText {
 };
 
 }  // namespace brelmix::detail
-
-namespace brelmix {
-template <>
-detail::ValidationText& clFunc::slice<detail::ValidationText>() const;
-}  // namespace brelmix

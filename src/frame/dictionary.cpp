@@ -1,11 +1,9 @@
 // The scripting dictionary: what a host fills with its named parameters for
-// clToolIni.Inicializar, created as "Scripting.Dictionary".
+// clToolIni.Inicializar. Its late-bound members ("Scripting.Dictionary") are registered
+// with the other classes.
 #include <algorithm>
 
-#include "automation/automation_members.hpp"
-
-#include "binding/members.hpp"
-#include "brelmix/Automation.hpp"
+#include "brelmix/Dictionary.hpp"
 #include "brelmix/Error.hpp"
 #include "brelmix/Language.hpp"
 
@@ -77,18 +75,6 @@ Value Dictionary::Items() const {
   items.reserve(entries_.size());
   for (const auto& e : entries_) items.push_back(e.second);
   return Value(std::shared_ptr<Object>(std::make_shared<ValueArray>(std::move(items))));
-}
-
-void registerDictionaryMembers(automation::Members<Dictionary>& m) {
-  m.method(u"Add", &Dictionary::Add, u"Key", u"Item");
-  m.property(u"Item", &Dictionary::Item, &Dictionary::Item, u"Key");
-  m.method(u"Exists", &Dictionary::Exists, u"Key");
-  m.method(u"Remove", &Dictionary::Remove, u"Key");
-  m.method(u"RemoveAll", &Dictionary::RemoveAll);
-  m.readOnly(u"Count", &Dictionary::Count);
-  m.method(u"Keys", &Dictionary::Keys);
-  m.method(u"Items", &Dictionary::Items);
-  m.document(dictionaryDocs());
 }
 
 }  // namespace brelmix

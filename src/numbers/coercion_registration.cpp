@@ -1,12 +1,12 @@
-// The frame's members of clFunc, reached by name: value coercion and the working text.
-#include "frame/frame_members.hpp"
+// The value coercion members of clFunc and its working text, reached by name.
+#include "numbers/numbers_members.hpp"
 
 #include "binding/members.hpp"
 #include "brelmix/clFunc.hpp"
 
 namespace brelmix {
 
-void registerFrameMembers(automation::Members<clFunc>& m) {
+void registerCoercionMembers(automation::Members<clFunc>& m) {
   m.method(u"NullToDeft", &clFunc::NullToDeft, u"valor");
   m.method(u"SToNull", &clFunc::SToNull, u"valor");
   m.method(u"SetDftValue", &clFunc::SetDftValue, u"valor");
@@ -22,7 +22,7 @@ void registerFrameMembers(automation::Members<clFunc>& m) {
   m.method(u"ValueToLong", &clFunc::ValueToLong, u"valor");
   m.method(u"ValorLogicoValido", &clFunc::ValorLogicoValido, u"valor", u"campo", u"mostrarMensaje");
   m.property(u"FunQuery", &clFunc::FunQuery, &clFunc::FunQuery);
-  m.document(frameDocs());
+  m.document(coercionDocs());
 }
 
 }  // namespace brelmix

@@ -9,7 +9,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/thread_seam.hpp"
+#include "runtime/thread_seam.hpp"
 
 namespace brelmix {
 
@@ -55,7 +55,7 @@ class SystemClock final : public Clock {
   std::mt19937_64 engine_{std::random_device{}()};
 };
 
-using Seam = platform::detail::ThreadSeam<Clock, SystemClock>;
+using Seam = rt::detail::ThreadSeam<Clock, SystemClock>;
 
 }  // namespace
 

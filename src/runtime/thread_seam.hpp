@@ -3,7 +3,7 @@
 // calling thread, or the seam's default (one per thread) when none is.
 #include <memory>
 
-namespace brelmix::platform::detail {
+namespace brelmix::rt::detail {
 
 template <class Interface, class Default>
 class ThreadSeam {
@@ -25,4 +25,4 @@ class ThreadSeam {
   }
 };
 
-}  // namespace brelmix::platform::detail
+}  // namespace brelmix::rt::detail

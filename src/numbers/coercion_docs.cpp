@@ -1,11 +1,11 @@
-// The documentation of the members registered in clFunc_frame_members.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in coercion_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "frame/frame_members.hpp"
+#include "numbers/numbers_members.hpp"
 
 namespace brelmix {
 
-std::string_view frameDocs() {
+std::string_view coercionDocs() {
   return R"doc(
 fails*: Cannot fail.
 ## NullToDeft
