@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   String clear;
   bool ok = true;
   try {
-    clear = scramble::Desenredar(text);
+    clear = scramble::Unscramble(text);
   } catch (const Error& e) {
     if (e.number() != errInvalidCall) std::abort();
     ok = false;
@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (clear.size() + (text.empty() ? 0 : 1) != text.size()) std::abort();
     const int32_t clave = scramble::kClaveMinima + choice % scramble::kClaves;
     try {
-      const String again = scramble::Revolver(String(clear.rbegin(), clear.rend()), clave);
-      if (scramble::Desenredar(again) != clear) std::abort();
+      const String again = scramble::Scramble(String(clear.rbegin(), clear.rend()), clave);
+      if (scramble::Unscramble(again) != clear) std::abort();
     } catch (const Error& e) {
       if (e.number() != errInvalidCall) std::abort();
     }

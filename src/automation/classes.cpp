@@ -1,18 +1,18 @@
 // The registration list: every class of the library that hosts reach by name, with the
 // members each subsystem offers, entered once and in this order.
-#include "automation/automation_members.hpp"
+#include "automation/automation_registration.hpp"
 #include "automation/registry.hpp"
-#include "calc/calc_members.hpp"
-#include "charts/charts_members.hpp"
-#include "dates/dates_members.hpp"
-#include "files/files_members.hpp"
-#include "frame/frame_members.hpp"
-#include "numbers/clArry_members.hpp"
-#include "numbers/numbers_members.hpp"
-#include "scramble/scramble_members.hpp"
-#include "sql/sql_members.hpp"
-#include "validation/validation_members.hpp"
-#include "windows/windows_members.hpp"
+#include "calc/calc_registration.hpp"
+#include "charts/charts_registration.hpp"
+#include "dates/dates_registration.hpp"
+#include "files/files_registration.hpp"
+#include "frame/frame_registration.hpp"
+#include "numbers/clArry_registration.hpp"
+#include "numbers/numbers_registration.hpp"
+#include "scramble/scramble_registration.hpp"
+#include "sql/sql_registration.hpp"
+#include "validation/validation_registration.hpp"
+#include "windows/windows_registration.hpp"
 
 namespace brelmix::automation {
 

@@ -1,7 +1,7 @@
 // The documentation of the members registered in dictionary.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "automation/automation_members.hpp"
+#include "automation/automation_registration.hpp"
 
 namespace brelmix {
 

@@ -1,5 +1,5 @@
 // The scripting dictionary's members as hosts reach them by name.
-#include "automation/automation_members.hpp"
+#include "automation/automation_registration.hpp"
 
 namespace brelmix {
 

@@ -1,7 +1,7 @@
-// The documentation of the members registered in calc_members.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in calc_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "calc/calc_members.hpp"
+#include "calc/calc_registration.hpp"
 
 namespace brelmix {
 

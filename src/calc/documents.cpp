@@ -85,7 +85,7 @@ const Group kGroups[] = {
 
 }  // namespace
 
-std::optional<DocTable> TablaDocumento(StringView codigo) {
+std::optional<DocTable> DocumentTable(StringView codigo) {
   const String c = rt::UCase(rt::Trim(codigo));
   for (const Group& g : kGroups)
     for (size_t i = 0; i + 3 <= g.codigos.size(); i += 4)

@@ -14,7 +14,7 @@ struct DocTable {
 };
 
 // The table of a document code (trimmed, upper-cased); nullopt for a code that has none.
-std::optional<DocTable> TablaDocumento(StringView codigo);
+std::optional<DocTable> DocumentTable(StringView codigo);
 
 // What an unknown code leaves in the three names.
 inline constexpr char16_t kDocDesconocido[] = u"¿?";

@@ -30,12 +30,12 @@ Currency money(double value) { return Currency::fromDouble(value); }
 
 double roundTo(double value, int32_t decimals) {
   if (decimals == kNoRounding) return value;
-  return CDbl(numbers::RedondeoDecimales(Value(value), decimals));
+  return CDbl(numbers::RoundValues(Value(value), decimals));
 }
 
 Currency roundTo(Currency value, int32_t decimals) {
   if (decimals == kNoRounding) return value;
-  return CCur(numbers::RedondeoDecimales(Value(value), decimals));
+  return CCur(numbers::RoundValues(Value(value), decimals));
 }
 
 }  // namespace brelmix::calc

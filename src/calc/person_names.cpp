@@ -36,9 +36,9 @@ void juntar(String& destino, StringView palabra) {
 
 }  // namespace
 
-Nombres SepararNombres(StringView nombres) {
+GivenNames SeparaNombres(StringView nombres) {
   const std::vector<StringView> p = palabras(nombres);
-  Nombres n;
+  GivenNames n;
   size_t i = 0;
   while (i < p.size() && esParticula(p[i], i > 0 ? p[i - 1] : StringView())) juntar(n.primero, p[i++]);
   if (i < p.size()) juntar(n.primero, p[i++]);

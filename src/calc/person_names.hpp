@@ -7,7 +7,7 @@
 
 namespace brelmix::calc {
 
-struct Nombres {
+struct GivenNames {
   String primero;
   String segundo;
 };
@@ -19,14 +19,14 @@ struct Nombres {
 // are DE, DEL, LA, LOS, LAS, DI, Y, DA, DOS and LO after DE, compared upper-cased, so the compound ones
 // (DE LA, DE LOS, LA DE, LOS DE, LAS DE, DE LO) are runs of them. A name of particles only
 // is all first name. Letters keep their case.
-Nombres SepararNombres(StringView nombres);
+GivenNames SeparaNombres(StringView nombres);
 
 }  // namespace brelmix::calc
 
 namespace brelmix::detail {
 
 struct PersonNames {
-  calc::Nombres nombres;
+  calc::GivenNames nombres;
 
   void reset() { nombres = {}; }
 };

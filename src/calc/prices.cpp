@@ -26,7 +26,7 @@ double limitado(double m, bool enPorcentaje) {
 
 }  // namespace
 
-bool EsSalarioMensual(StringView tipo) {
+bool IsMonthlySalary(StringView tipo) {
   const String t = rt::Trim(tipo);
   return t == u"SB" || t == u"SM";
 }
@@ -65,7 +65,7 @@ Currency CalcVU(Currency valor, double cantidad) {
 }
 
 Currency CalcBaseNeto(Currency mensual, int32_t dias, StringView tipo, int32_t decimales) {
-  if (dias < 30 && EsSalarioMensual(tipo)) return roundTo(money(mensual.toDouble() / kDiasMes * dias), decimales);
+  if (dias < 30 && IsMonthlySalary(tipo)) return roundTo(money(mensual.toDouble() / kDiasMes * dias), decimales);
   return mensual;
 }
 
@@ -81,7 +81,7 @@ void CalcValorOnBase(Currency& resultado, Currency base, double porcentaje, int3
 }
 
 Currency CalcBaseUnitario(Currency valor, int32_t dias, StringView tipo) {
-  if (EsSalarioMensual(tipo) || dias <= 0) return money(valor.toDouble() / kDiasMes);
+  if (IsMonthlySalary(tipo) || dias <= 0) return money(valor.toDouble() / kDiasMes);
   return money(valor.toDouble() / dias);
 }
 
@@ -117,7 +117,7 @@ Currency GetBaseSalIngegral(Currency salario, double porcentaje) {
   return money(salario.toDouble() * (porcentaje > 0 ? porcentaje : 70) / 100);
 }
 
-String PromptBaseRetencion(StringView tipoRetencion, bool ofrecerContinuar) {
+String WithholdingBasePrompt(StringView tipoRetencion, bool ofrecerContinuar) {
   String p = u"Falta ingresar el valor de la base de retención ";
   p += rt::Trim(tipoRetencion) == u"ICA" ? u" ICA." : u" en la fuente.";
   if (ofrecerContinuar) p += u"\r\n¿ Desea continuar y guardar el documento sin retenciones ?";

@@ -12,7 +12,7 @@
 namespace brelmix::calc {
 
 // The salary type codes of a monthly salary ("SB", "SM"; trimmed, case-sensitive).
-bool EsSalarioMensual(StringView tipo);
+bool IsMonthlySalary(StringView tipo);
 
 // The first cost when the trimmed cost type is "02", else the second; plus the markup.
 Currency CalculaPrecioUtilidad(double utilidad, Currency costo1, Currency costo2, StringView tipoCosto);
@@ -38,6 +38,6 @@ Currency GetBaseSalIngegral(Currency salario, double porcentaje);
 // The prompt BaseRetencionOk shows for a missing base: the ICA form for the kind "ICA"
 // (trimmed, case-sensitive), the income tax form otherwise; with the question when the
 // user may go on.
-String PromptBaseRetencion(StringView tipoRetencion, bool ofrecerContinuar);
+String WithholdingBasePrompt(StringView tipoRetencion, bool ofrecerContinuar);
 
 }  // namespace brelmix::calc

@@ -1,7 +1,7 @@
-// The documentation of the members registered in charts_members.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in charts_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "charts/charts_members.hpp"
+#include "charts/charts_registration.hpp"
 
 namespace brelmix {
 

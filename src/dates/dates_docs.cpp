@@ -1,7 +1,7 @@
-// The documentation of the members registered in dates_members.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in dates_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "dates/dates_members.hpp"
+#include "dates/dates_registration.hpp"
 
 namespace brelmix {
 

@@ -154,7 +154,7 @@ bool BakUpMdb(detail::FileParts& partes, StringView origen, StringView destino) 
     DoEvents();
     const String inicio = rt::UCase(rt::Left(nombre, 5));
     if (inicio == u"DBTMP" || inicio == u"DBTML") continue;
-    CopiaSistema(String(origen) + nombre, carpeta + rt::Left(nombre, static_cast<int64_t>(nombre.size()) - 4) + u".Bak",
+    CopyWithSystem(String(origen) + nombre, carpeta + rt::Left(nombre, static_cast<int64_t>(nombre.size()) - 4) + u".Bak",
                  false);
   }
   partes.fileNombre.clear();

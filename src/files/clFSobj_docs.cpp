@@ -1,7 +1,7 @@
-// The documentation of the members registered in clFSobj_members.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in clFSobj_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "files/files_members.hpp"
+#include "files/files_registration.hpp"
 
 namespace brelmix {
 

@@ -95,7 +95,7 @@ bool ArchivoFotoOk(StringView carpeta, StringView archivo, StringView alterna) {
   return false;
 }
 
-bool CopiaSistema(StringView origen, StringView destino, bool falloSiExiste) {
+bool CopyWithSystem(StringView origen, StringView destino, bool falloSiExiste) {
   try {
     if (HasWildcard(origen) || HasWildcard(destino)) return false;
     FileSystem& fs = platform::fileSystem();
@@ -111,7 +111,7 @@ bool CopiaSistema(StringView origen, StringView destino, bool falloSiExiste) {
   }
 }
 
-void CopiaRuntime(StringView origen, StringView destino) {
+void CopyWithRuntime(StringView origen, StringView destino) {
   if (HasWildcard(origen) || HasWildcard(destino)) raise(errBadFileName);
   FileSystem& fs = platform::fileSystem();
   const std::optional<FileEntry> source = fs.entry(origen);
@@ -150,8 +150,8 @@ bool CopiarDataBase(StringView origen, StringView destino, bool reemplazar, bool
              detail::kBoxWarningYesNoCancel, u"Copia de Base de datos") != vbYes)
     return false;
   if (existe) Kill(destino);
-  if (usarSistema) return CopiaSistema(origen, destino, false);
-  CopiaRuntime(origen, destino);
+  if (usarSistema) return CopyWithSystem(origen, destino, false);
+  CopyWithRuntime(origen, destino);
   return true;
 }
 

@@ -38,10 +38,10 @@ bool ArchivoFotoOk(StringView carpeta, StringView archivo, StringView alterna);
 
 // The system copy service: copies a file over an existing one unless falloSiExiste;
 // any failure is a false result, never a failure.
-bool CopiaSistema(StringView origen, StringView destino, bool falloSiExiste);
+bool CopyWithSystem(StringView origen, StringView destino, bool falloSiExiste);
 // The runtime's file copy: replaces an existing destination. 53 when the source is
 // missing, 75 when the destination is a folder or read-only, 52 for wildcards.
-void CopiaRuntime(StringView origen, StringView destino);
+void CopyWithRuntime(StringView origen, StringView destino);
 // The runtime's deletion of the files a name matches (wildcards allowed): 53 when none,
 // 75 for a read-only file.
 void Kill(StringView nombre);

@@ -1,7 +1,7 @@
-// The documentation of the members registered in clToolIni_members.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in clToolIni_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "frame/frame_members.hpp"
+#include "frame/frame_registration.hpp"
 
 namespace brelmix {
 

@@ -79,7 +79,7 @@ void enteroSinGuarda(String& out, int64_t n) {
 
 }  // namespace
 
-PesosCentavos SepararPesos(Currency valor) {
+PesosAndCents SplitPesos(Currency valor) {
   const int64_t raw = rt::RoundCurrency(valor, 2, false).raw();  // never beyond the range
   const int64_t resto = raw % Currency::kScale;
   return {raw / Currency::kScale, static_cast<int32_t>((resto < 0 ? -resto : resto) / 100)};
@@ -130,7 +130,7 @@ void BillonesALetras(String& out, int64_t n) {
   });
 }
 
-void MontoEnLetras(String& out, int64_t pesos, StringView centavos) {
+void AmountInWords(String& out, int64_t pesos, StringView centavos) {
   if (pesos == 0 && centavos == u"00") {
     out += u"CERO PESOS ";
     return;

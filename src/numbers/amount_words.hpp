@@ -14,11 +14,11 @@ namespace brelmix::numbers {
 
 // An amount rounded to cents (halves away from zero, as the mask "###0.00" writes it) and
 // split: the whole pesos (toward zero, with the amount's sign) and the cents (0 to 99).
-struct PesosCentavos {
+struct PesosAndCents {
   int64_t pesos = 0;
   int32_t centavos = 0;
 };
-PesosCentavos SepararPesos(Currency valor);
+PesosAndCents SplitPesos(Currency valor);
 
 // The words of a whole number, appended to out. One recursion family: every call made
 // inside receives a smaller number, so the depth stays at a handful of calls.
@@ -39,6 +39,6 @@ void BillonesALetras(String& out, int64_t n);
 // The whole text for pesos (0 or more) and two cent digits: "CERO PESOS " for an amount
 // of exactly nothing (no pesos, cents "00"), otherwise the words ("CERO" when there are
 // only cents), " PESO" or " PESOS", " CON ", the cents and "/100 M/L. ".
-void MontoEnLetras(String& out, int64_t pesos, StringView centavos);
+void AmountInWords(String& out, int64_t pesos, StringView centavos);
 
 }  // namespace brelmix::numbers

@@ -1,8 +1,8 @@
-// The documentation of the members registered in clNumLet_members.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in clNumLet_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "numbers/clArry_members.hpp"
-#include "numbers/numbers_members.hpp"
+#include "numbers/clArry_registration.hpp"
+#include "numbers/numbers_registration.hpp"
 
 namespace brelmix {
 

@@ -1,7 +1,7 @@
 // The documentation of the members registered in coercion_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "numbers/numbers_members.hpp"
+#include "numbers/numbers_registration.hpp"
 
 namespace brelmix {
 

@@ -1,10 +1,10 @@
 // clFunc: value coercion — texts, Booleans and numbers with the library's own defaults.
-// The rules are in frame/coercion_rules.hpp; the members give the readers' silent
+// The rules are in frame/coercion.hpp; the members give the readers' silent
 // defaults and show the logical-field warning.
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clFunc.hpp"
 #include "frame/box_flags.hpp"
-#include "frame/coercion_rules.hpp"
+#include "frame/coercion.hpp"
 #include "frame/handlers.hpp"
 
 namespace brelmix {

@@ -1,5 +1,5 @@
 // The value coercion members of clFunc and its working text, reached by name.
-#include "numbers/numbers_members.hpp"
+#include "numbers/numbers_registration.hpp"
 
 #include "binding/members.hpp"
 #include "brelmix/clFunc.hpp"

@@ -1,56 +1,150 @@
-// clFunc: the system decimal symbol, amounts moved between texts with either separator
-// and numbers, split amounts, and decimals cut without rounding. The rules are in
-// numbers/number_format_rules.hpp; the members keep the split amount and the separator,
-// show the separator check's box, and give the silent defaults of the readers.
-#include "brelmix/MessageBox.hpp"
-#include "brelmix/clFunc.hpp"
-#include "frame/box_flags.hpp"
-#include "frame/handlers.hpp"
-#include "frame/working_text.hpp"
-#include "numbers/number_format_rules.hpp"
-#include "numbers/split_amount.hpp"
+#include "numbers/number_formats.hpp"
 
-namespace brelmix {
+#include <cmath>
 
-String clFunc::SimboloDecSistema() {
-  return numbers::FindDecimalSymbol(slice<detail::SplitAmount>(), slice<detail::WorkingText>());
+#include "brelmix/Error.hpp"
+#include "brelmix/RegionalSettings.hpp"
+#include "runtime/number_format.hpp"
+#include "runtime/rounding.hpp"
+#include "runtime/text_rules.hpp"
+
+namespace brelmix::numbers {
+
+namespace {
+
+// Position (1-based) of the first "." in an amount text, else of the first ",", else 0.
+int64_t separatorPosition(StringView valor) {
+  int64_t p = rt::InStr(valor, u".");
+  return p != 0 ? p : rt::InStr(valor, u",");
 }
 
-// The working text, scratch of the check, is left empty either way.
-bool clFunc::NumberFormatOk(const String& separador) {
-  const bool ok = numbers::SystemUsesSeparator(separador);
-  if (!ok) MsgBox(numbers::SeparatorAdvice(separador), detail::kBoxStop, u"Sepador decimal Incorrecto");
-  slice<detail::WorkingText>().funQuery.clear();
-  return ok;
+String digitsOnly(StringView valor) {
+  String digits;
+  for (char16_t c : valor)
+    if (rt::IsDigit(c)) digits += c;
+  return digits;
 }
 
-String clFunc::ReemplazaSepDec(const String& valor, const String& nuevo) {
-  return numbers::ReplaceDecimalSeparator(valor, nuevo);
+// The locale text of an amount is cut at its first "." or ","; under a decimal symbol
+// that is neither, the text holds no separator and reads back whole.
+bool localeTextIsCut() {
+  const char16_t decimal = platform::regional().decimalSymbol;
+  return decimal == u'.' || decimal == u',';
 }
 
-bool clFunc::ValorEsNumerico(const String& valor) { return numbers::IsPlainNumber(valor); }
+}  // namespace
 
-double clFunc::ConvertToNumber(const String& valor, const String& separador) {
-  return detail::silent(0.0, [&] { return numbers::NumberInText(valor, separador); });
+String FindDecimalSymbol(detail::SplitAmount& importe, detail::WorkingText& trabajo) {
+  String& separador = importe.funSeparador;
+  String& muestra = trabajo.funQuery;
+  separador = u".";
+  muestra = rt::FormatNumber(0.5, u"###0.0");
+  for (char16_t c : muestra) {
+    if (c == u',' || c == u'.') {
+      separador = String(1, c);
+      break;
+    }
+  }
+  return separador;
 }
 
-String clFunc::NumeroSinDecimales(const String& valor) { return numbers::IntegerPart(valor); }
-
-void clFunc::NumeroSeparaDec(const String& valor) { numbers::SplitDecimals(slice<detail::SplitAmount>(), valor); }
-
-String clFunc::FunSeparador() const { return slice<detail::SplitAmount>().funSeparador; }
-void clFunc::FunSeparador(const String& valor) { slice<detail::SplitAmount>().funSeparador = valor; }
-String clFunc::FunValor() const { return slice<detail::SplitAmount>().funValor; }
-String clFunc::FunDecimales() const { return slice<detail::SplitAmount>().funDecimales; }
-
-int32_t clFunc::NumeroSinLetras(const String& valor) {
-  return detail::silent(int32_t{0}, [&] { return numbers::LongOfDigits(valor); });
+bool SystemUsesSeparator(const String& separador) {
+  return rt::InStr(rt::FormatNumber(1, u"####.0"), separador) != 0 &&
+         rt::InStr(rt::FormatNumber(1, u"$ ####.0"), separador) != 0;
 }
 
-Currency clFunc::TruncarDec(Currency valor, int16_t nDec) { return numbers::TruncateDecimals(valor, nDec); }
-
-double clFunc::TruncarDecDbl(double valor, int16_t nDec) {
-  return detail::silent(valor, [&] { return numbers::TruncateDecimals(valor, nDec); });
+String SeparatorAdvice(const String& separador) {
+  const bool coma = rt::Trim(separador) == u",";
+  String prompt = u"El formato de Número del sistema No es permitido en TARVIK\r\n";
+  prompt +=
+      u"Cambie el formato en EL PANEL DE CONTROL opción CONFIGURACION REGIONAL-NUMERO Y MONEDA- "
+      u"SEPARDOR DECIMAL\r\n";
+  prompt += u" El Separador Decimal debe ser : ";
+  prompt += coma ? u"[,] LA COMA " : u" [.] EL PUNTO\r\n";
+  prompt += u" y el Separador de Miles: ";
+  prompt += coma ? u"[.] EL PUNTO" : u"[,] LA COMA";
+  return prompt;
 }
 
-}  // namespace brelmix
+String ReplaceDecimalSeparator(const String& valor, const String& nuevo) {
+  if (rt::InStr(valor, u".") != 0) return rt::Replace(valor, u".", nuevo);
+  if (rt::InStr(valor, u",") != 0) return rt::Replace(valor, u",", nuevo);
+  return valor;
+}
+
+bool IsPlainNumber(const String& valor) {
+  if (rt::IsBlank(valor)) return false;
+  return rt::IsNumeric(valor) && valor.find_first_of(u"Ee") == String::npos;
+}
+
+double NumberInText(const String& valor, const String& separador) {
+  if (rt::IsBlank(valor)) return 0.0;
+  if (IsPlainNumber(valor)) return rt::LocaleNumber(valor);
+  String kept;
+  for (char16_t c : valor) {
+    if (rt::IsDigit(c)) {
+      kept += c;
+    } else {
+      if (separador.empty()) raise(errInvalidCall);  // no separator to compare with
+      if (c == separador.front()) kept += c;
+    }
+  }
+  return rt::ParseLocaleNumber(kept).value_or(0.0);
+}
+
+String IntegerPart(const String& valor) {
+  if (rt::IsBlank(valor)) return u"0";
+  const int64_t p = separatorPosition(valor);
+  return p != 0 ? rt::Left(valor, p - 1) : valor;
+}
+
+void SplitDecimals(detail::SplitAmount& importe, const String& valor) {
+  importe.funValor = valor;
+  importe.funDecimales = u"0";
+  if (rt::IsBlank(valor)) {
+    importe.funValor = u"0";
+    return;
+  }
+  if (const int64_t p = separatorPosition(valor); p != 0) {
+    importe.funValor = rt::Left(valor, p - 1);
+    importe.funDecimales = rt::Mid(valor, p + 1);
+  }
+}
+
+int32_t LongOfDigits(const String& valor) {
+  if (rt::IsBlank(valor)) return 0;
+  if (IsPlainNumber(valor) && rt::Val(valor) <= rt::kLongCeiling) return rt::ToLong(rt::LocaleNumber(valor));
+  const String digits = digitsOnly(rt::Trim(valor));
+  if (digits.empty()) return 0;
+  if (rt::IsNumeric(digits) && rt::Val(digits) <= rt::kLongCeiling) return rt::ToLong(rt::LocaleNumber(digits));
+  return 0;
+}
+
+// Cutting the locale text of an amount after nDec decimals is the same as truncating its
+// exact value toward zero, which needs no trip through text and back.
+Currency TruncateDecimals(Currency valor, int16_t nDec) {
+  if (nDec >= 4 || !localeTextIsCut()) return valor;
+  int64_t unit = 1;
+  for (int i = nDec > 0 ? nDec : 0; i < 4; ++i) unit *= 10;
+  return Currency::fromRaw(valor.raw() - valor.raw() % unit);
+}
+
+// The cut is made on the number's plain decimal form (its 15 significant digits), and the
+// result is that form read back, also when nothing is cut (0.1 + 0.2 gives 0.3). Numbers
+// whose plain text is in exponent form are cut on their digits too, instead of on the
+// characters of "1.5E-05".
+double TruncateDecimals(double valor, int16_t nDec) {
+  if (!std::isfinite(valor)) return valor;
+  rt::DecimalDigits d = rt::ToDecimal15(valor);
+  if (localeTextIsCut()) {
+    long keep = static_cast<long>(d.exponent) + (nDec > 0 ? nDec : 0);
+    if (keep <= 0 && !d.digits.empty()) return 0.0;
+    if (keep < static_cast<long>(d.digits.size())) d.digits.resize(static_cast<size_t>(keep));
+  }
+  double r = rt::FromDigits(d);
+  // The text of the largest Doubles reads back beyond the range: a failure, valor stays.
+  if (!std::isfinite(r)) return valor;
+  return r == 0.0 ? 0.0 : r;
+}
+
+}  // namespace brelmix::numbers

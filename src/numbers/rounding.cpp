@@ -48,12 +48,12 @@ Currency toMultiple(Currency valor, int64_t step, bool inclusive, bool keepBelow
 
 }  // namespace
 
-Currency RedondeoMiles(Currency valor, bool mitadArriba) { return toMultiple(valor, 1000, mitadArriba, false); }
-Currency RedondeoMilesSML(Currency valor) { return toMultiple(valor, 1000, false, true); }
-Currency RedondeoCientos(Currency valor, bool mitadArriba) { return toMultiple(valor, 100, mitadArriba, false); }
-Currency RedondeoCientosSML(Currency valor) { return toMultiple(valor, 100, false, true); }
+Currency RMiles(Currency valor, bool mitadArriba) { return toMultiple(valor, 1000, mitadArriba, false); }
+Currency RMilesSML(Currency valor) { return toMultiple(valor, 1000, false, true); }
+Currency RCientos(Currency valor, bool mitadArriba) { return toMultiple(valor, 100, mitadArriba, false); }
+Currency RCientosSML(Currency valor) { return toMultiple(valor, 100, false, true); }
 
-Currency RedondeoCincuenta(Currency valor) {
+Currency RCincuenta(Currency valor) {
   return onMagnitude(valor, [](Pesos p) {
     const int64_t r = p.e % 100;
     if (r == 0 || r == 50) return p.e;
@@ -61,7 +61,7 @@ Currency RedondeoCincuenta(Currency valor) {
   });
 }
 
-Value RedondeoDecimales(const Value& valor, int32_t nDec) {
+Value RoundValues(const Value& valor, int32_t nDec) {
   if (nDec < 0) raise(errInvalidCall);
   switch (valor.kind()) {
     case ValueKind::Empty: return Value(int16_t{0});

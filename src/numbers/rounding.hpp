@@ -14,16 +14,16 @@ namespace brelmix::numbers {
 //
 // To a multiple of 1,000: up (e - r + 1000) when r + f reaches 500 with mitadArriba, or
 // passes 500 without it; otherwise down (e - r).
-Currency RedondeoMiles(Currency valor, bool mitadArriba);
+Currency RMiles(Currency valor, bool mitadArriba);
 // Up to the next 1,000 only when r + f passes 500; otherwise e (decimals dropped, the last
 // three digits kept).
-Currency RedondeoMilesSML(Currency valor);
+Currency RMilesSML(Currency valor);
 // The same two rules on the last two digits, the half 50 and the step 100.
-Currency RedondeoCientos(Currency valor, bool mitadArriba);
-Currency RedondeoCientosSML(Currency valor);
+Currency RCientos(Currency valor, bool mitadArriba);
+Currency RCientosSML(Currency valor);
 // Up to the next multiple of 50 (decimals never step up): r 0 or 50 gives e, below 50
 // e - r + 50, above it e - r + 100.
-Currency RedondeoCincuenta(Currency valor);
+Currency RCincuenta(Currency valor);
 //
 // A negative amount is rounded as its magnitude and keeps its sign, so a credit rounds
 // like the charge it cancels: -1,500 goes to -2,000 wherever 1,500 goes to 2,000, and the
@@ -35,6 +35,6 @@ Currency RedondeoCincuenta(Currency valor);
 // numbers come back as they are, Empty and Boolean become Integer, Null stays Null and a
 // numeric text becomes a Double. A negative nDec is failure 5 (a Double or a Date also
 // takes at most 22 decimals); a text that is not a number is failure 13.
-Value RedondeoDecimales(const Value& valor, int32_t nDec);
+Value RoundValues(const Value& valor, int32_t nDec);
 
 }  // namespace brelmix::numbers

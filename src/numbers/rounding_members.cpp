@@ -1,18 +1,52 @@
-// The rounding members of clFunc, reached by name.
-#include "binding/members.hpp"
+// clFunc: peso amounts rounded to thousands, hundreds and fifties, and numbers rounded to a
+// count of decimals.
 #include "brelmix/clFunc.hpp"
-#include "numbers/numbers_members.hpp"
+#include "frame/handlers.hpp"
+#include "numbers/rounding.hpp"
 
 namespace brelmix {
 
-void registerRoundingMembers(automation::Members<clFunc>& m) {
-  m.method(u"RMiles", &clFunc::RMiles, u"valor", u"mitadArriba");
-  m.method(u"RMilesSML", &clFunc::RMilesSML, u"valor");
-  m.method(u"RCientos", &clFunc::RCientos, u"valor", u"mitadArriba");
-  m.method(u"RCientosSML", &clFunc::RCientosSML, u"valor");
-  m.method(u"RCincuenta", &clFunc::RCincuenta, u"valor");
-  m.method(u"RoundValues", &clFunc::RoundValues, u"valor", u"nDec");
-  m.document(roundingDocs());
+namespace {
+
+// The rounding members tell a failure in their own box, titled "Error No." and the
+// number, and give the amount back unchanged.
+template <class Rule>
+Currency ownBoxRounding(StringView texto, Currency valor, Rule&& rule) {
+  try {
+    return rule();
+  } catch (...) {
+    detail::showOwnBox(texto, u"Error No.");
+    return valor;
+  }
 }
+
+constexpr char16_t kMiles[] = u"Se ha producido un error en la función Redondeo a Miles: ";
+constexpr char16_t kCientos[] = u"Se ha producido un error en la función Redondeo a Cientos: ";
+constexpr char16_t kCincuenta[] = u"Se ha producido un error en la función Redondeo a cincuenta: ";
+
+}  // namespace
+
+Currency clFunc::RMiles(Currency valor, bool mitadArriba) {
+  return ownBoxRounding(kMiles, valor, [&] { return numbers::RMiles(valor, mitadArriba); });
+}
+
+Currency clFunc::RMilesSML(Currency valor) {
+  return ownBoxRounding(kMiles, valor, [&] { return numbers::RMilesSML(valor); });
+}
+
+Currency clFunc::RCientos(Currency valor, bool mitadArriba) {
+  return ownBoxRounding(kCientos, valor, [&] { return numbers::RCientos(valor, mitadArriba); });
+}
+
+Currency clFunc::RCientosSML(Currency valor) {
+  return ownBoxRounding(kCientos, valor, [&] { return numbers::RCientosSML(valor); });
+}
+
+Currency clFunc::RCincuenta(Currency valor) {
+  return ownBoxRounding(kCincuenta, valor, [&] { return numbers::RCincuenta(valor); });
+}
+
+// No handler: a text that is not a number or a negative count reaches the caller.
+Value clFunc::RoundValues(const Value& valor, int32_t nDec) { return numbers::RoundValues(valor, nDec); }
 
 }  // namespace brelmix

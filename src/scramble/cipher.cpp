@@ -58,9 +58,9 @@ char16_t Sustituir(char16_t c) {
   return c;
 }
 
-int32_t ClaveDeSorteo(double r) { return static_cast<int32_t>(std::floor(kClaves * r + kClaveMinima)); }
+int32_t DrawKey(double r) { return static_cast<int32_t>(std::floor(kClaves * r + kClaveMinima)); }
 
-String Revolver(StringView invertido, int32_t clave) {
+String Scramble(StringView invertido, int32_t clave) {
   String out;
   out.reserve(invertido.size() + 1);
   out += caracter(3 * clave + 11);
@@ -79,7 +79,7 @@ String Revolver(StringView invertido, int32_t clave) {
   return out;
 }
 
-String Desenredar(StringView revuelto) {
+String Unscramble(StringView revuelto) {
   if (revuelto.empty()) return {};
   const int32_t clave = static_cast<int32_t>(std::lround((codigo(revuelto[0]) - 11) / 3.0));
   String out;

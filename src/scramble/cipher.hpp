@@ -22,7 +22,7 @@ inline constexpr char16_t kVocales[] = u"OaEuIoAiUe";
 inline constexpr char16_t kConsonantes[] = u"BCDFGHJKLMNPQRSTVWXYZ";
 inline constexpr char16_t kParejas[] = u"XMVTRZPSWCYJQGKFDLBNH";
 // The letters of the digits 0 to 9 in EncryptarValor.
-inline constexpr char16_t kLetrasMonto[] = u"KDRMTSBLNP";
+inline constexpr char16_t kAmountLetters[] = u"KDRMTSBLNP";
 
 // The codes that stand for "ñ" and "Ñ" in a scrambled text.
 inline constexpr int32_t kCodigoEnie = 254;
@@ -34,16 +34,16 @@ inline constexpr int32_t kClaves = 26;
 // One character through S.
 char16_t Sustituir(char16_t c);
 // The key of a draw r in [0, 1).
-int32_t ClaveDeSorteo(double r);
+int32_t DrawKey(double r);
 
 // The scrambled form of a text that is already reversed: the key character, then S and
 // the shift of each character. A character outside Windows-1252, or one whose shifted code
 // would pass 253 (where it would read back as "ñ", "Ñ" or not at all), is refused with
 // failure 5: such a text cannot come back intact.
-String Revolver(StringView invertido, int32_t clave);
+String Scramble(StringView invertido, int32_t clave);
 // The clear text of a scrambled one (S of each character unshifted, then reversed). A
 // character outside Windows-1252 or an unshifted code outside 0 to 255 is failure 5. An
 // empty text gives "".
-String Desenredar(StringView revuelto);
+String Unscramble(StringView revuelto);
 
 }  // namespace brelmix::scramble

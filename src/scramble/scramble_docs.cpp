@@ -1,7 +1,7 @@
-// The documentation of the members registered in scramble_members.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in scramble_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "scramble/scramble_members.hpp"
+#include "scramble/scramble_registration.hpp"
 
 namespace brelmix {
 

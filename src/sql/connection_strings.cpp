@@ -1,26 +1,18 @@
-// clFunc: OLE DB connection strings for Jet files and SQL Server, and the Jet clause that
-// points a statement at another database file. The texts come from
-// sql/connection_rules.hpp; the connection string is also left in the working text.
-#include "brelmix/clFunc.hpp"
-#include "files/file_parts.hpp"
-#include "frame/working_text.hpp"
-#include "sql/connection_rules.hpp"
+#include "sql/connection_strings.hpp"
 
-namespace brelmix {
+#include "sql/dialect.hpp"
+#include "sql/literals.hpp"
 
-String clFunc::CnnxString(const String& servidor, const String& baseDatos, const String& usuario, const String& clave,
-                          const String& claveArchivo, int32_t motor, int32_t autenticacion, const String& libreriaRed,
-                          const String& estiloLogin, bool encriptar) {
-  auto& q = slice<detail::WorkingText>().funQuery;
-  q.clear();
-  q = sql::ConnectionString(
-      {servidor, baseDatos, usuario, clave, claveArchivo, motor, autenticacion, libreriaRed, estiloLogin, encriptar},
-      slice<detail::FileParts>());
-  return q;
+namespace brelmix::sql {
+
+String ConnectionProperty(StringView clave, StringView valor) { return String(clave) + u"=" + ConnectionValue(valor); }
+
+String ConnectionString(const ConnectionSettings& s, detail::FileParts& archivo) {
+  return DialectOf(s.motor).ConnectionString(s, archivo);
 }
 
-String clFunc::qryDBJetExterna(int32_t motor, const String& baseDatos, const String& clave) {
-  return sql::ExternalDatabase(motor, baseDatos, clave);
+String ExternalDatabase(Engine motor, const String& archivo, const String& clave) {
+  return DialectOf(motor).ExternalDatabase(archivo, clave);
 }
 
-}  // namespace brelmix
+}  // namespace brelmix::sql

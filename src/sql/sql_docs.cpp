@@ -1,7 +1,7 @@
-// The documentation of the members registered in sql_members.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in sql_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "sql/sql_members.hpp"
+#include "sql/sql_registration.hpp"
 
 namespace brelmix {
 

@@ -1,72 +1,71 @@
-// clFunc: SELECT, INSERT, UPDATE and DELETE texts, the INSERT ... SELECT between
-// databases, the engine-specific substring and conditional expressions, and the
-// query-state properties. The texts come from sql/statement_rules.hpp; each member keeps
-// its result in the text the host reads back.
-#include "brelmix/clFunc.hpp"
-#include "frame/working_text.hpp"
-#include "sql/query_texts.hpp"
-#include "sql/statement_rules.hpp"
+#include "sql/statements.hpp"
 
-namespace brelmix {
+#include "runtime/number_format.hpp"
+#include "runtime/text_rules.hpp"
+#include "sql/dialect.hpp"
 
-String clFunc::FunWhere() const { return slice<detail::QueryTexts>().funWhere; }
-void clFunc::FunWhere(const String& valor) { slice<detail::QueryTexts>().funWhere = valor; }
-String clFunc::FunUpdate() const { return slice<detail::QueryTexts>().funUpdate; }
-String clFunc::FunDelete() const { return slice<detail::QueryTexts>().funDelete; }
-String clFunc::FunInsert() const { return slice<detail::QueryTexts>().funInsert; }
-String clFunc::FunQryTable() const { return slice<detail::QueryTexts>().funQryTable; }
-String clFunc::FunQryNumero() const { return slice<detail::QueryTexts>().funQryNumero; }
-String clFunc::FunQryTipo() const { return slice<detail::QueryTexts>().funQryTipo; }
+namespace brelmix::sql {
 
-String clFunc::qrySelect(const String& campos, const String& tabla, const String& criterio, const String& orden,
-                         const String& grupo, const String& criterioGrupo) {
-  auto& q = slice<detail::WorkingText>().funQuery;
-  q = sql::Select(campos, tabla, criterio, orden, grupo, criterioGrupo);
-  return q;
+namespace {
+
+bool given(StringView s) { return !rt::IsBlank(s); }
+
+// The optional tail shared by the SELECT texts, each piece only when given.
+void appendClauses(String& sql, const String& criterio, const String& grupo, const String& criterioGrupo,
+                   const String& orden) {
+  if (given(criterio)) sql += u" WHERE " + criterio;
+  if (given(grupo)) sql += u" GROUP BY " + grupo;
+  if (given(criterioGrupo)) sql += u" HAVING " + criterioGrupo;
+  if (given(orden)) sql += u" ORDER BY " + orden;
 }
 
-String clFunc::qryInsertar(const String& tabla, const String& campos, const String& valores, const String& origen,
-                           const String& prefijo) {
-  auto& insert = slice<detail::QueryTexts>().funInsert;
-  insert = sql::Insert(tabla, campos, valores, origen, prefijo);
-  return insert;
+}  // namespace
+
+String Select(const String& campos, const String& tabla, const String& criterio, const String& orden,
+              const String& grupo, const String& criterioGrupo) {
+  String sql = given(campos) ? u"SELECT " + campos + u" FROM " + tabla : u"SELECT * FROM " + tabla;
+  appendClauses(sql, criterio, grupo, criterioGrupo, orden);
+  return sql;
 }
 
-String clFunc::qryActualizar(const String& tabla, const String& asignaciones, const String& criterio) {
-  auto& update = slice<detail::QueryTexts>().funUpdate;
-  update = sql::Update(tabla, asignaciones, criterio);
-  return update;
+String Insert(const String& tabla, const String& campos, const String& valores, const String& origen,
+              const String& prefijo) {
+  String sql = u"INSERT INTO " + tabla + u" (" + campos + u") ";
+  if (rt::Trim(origen) == u"VALUES") return sql + origen + u" (" + valores + u")";
+  if (given(prefijo) && prefijo != u"??") sql += u" " + prefijo;
+  return sql + u" " + origen;
 }
 
-String clFunc::qryEliminar(const String& tabla, const String& criterio) {
-  auto& del = slice<detail::QueryTexts>().funDelete;
-  del = sql::Delete(tabla, criterio);
-  return del;
+String Update(const String& tabla, const String& asignaciones, const String& criterio) {
+  String sql = u"UPDATE " + tabla + u" SET " + asignaciones;
+  if (!criterio.empty()) sql += u" WHERE " + criterio;  // blanks count as criteria here
+  return sql;
 }
 
-// The working text is cleared first: a failure (a "]" in the Jet connect values) leaves
-// it empty.
-Value clFunc::qryInsertInto(const String& tablaDestino, const String& camposDestino, const String& baseDatos,
-                            const String& propietario, const String& clave, const String& carpeta,
-                            const String& tablaOrigen, const String& camposOrigen, const String& criterio,
-                            const String& orden, const String& grupo, const String& criterioGrupo, int32_t motor) {
-  auto& q = slice<detail::WorkingText>().funQuery;
-  q.clear();
-  q = sql::CopyRowsStatement({tablaDestino, camposDestino, baseDatos, propietario, clave, carpeta, tablaOrigen,
-                              camposOrigen, criterio, orden, grupo, criterioGrupo},
-                             motor);
-  return Value(q);
+String Delete(const String& tabla, const String& criterio) {
+  String sql = u"DELETE FROM " + tabla;
+  if (!criterio.empty()) sql += u" WHERE " + criterio;
+  return sql;
 }
 
-String clFunc::qrySubCadena(const String& expresion, int16_t inicio, int16_t longitud, int32_t motor) {
-  return sql::Substring(expresion, inicio, longitud, motor);
+String CopyRowsStatement(const CopyRows& p, Engine motor) {
+  const CopyTarget destino = DialectOf(motor).CopyInto(p);
+  String sql = u"INSERT INTO " + destino.table + u" (" + p.camposDestino + u") " + destino.inClause + u" SELECT " +
+               p.camposOrigen + u" FROM " + p.tablaOrigen;
+  appendClauses(sql, p.criterio, p.grupo, p.criterioGrupo, p.orden);
+  return sql;
 }
 
-String clFunc::qryCampoIIF(const String& expresion, const String& prueba, const String& siVerdadero,
-                           const String& siFalso, int32_t motor) {
-  return sql::Conditional(expresion, prueba, siVerdadero, siFalso, motor);
+String Substring(const String& expresion, int16_t inicio, int16_t longitud, Engine motor) {
+  return DialectOf(motor).Substring(expresion + u"," + rt::IntegerToText(inicio) + u"," + rt::IntegerToText(longitud) +
+                                    u")");
 }
 
-String clFunc::qryApostrofe(const String& texto) { return sql::DoubleApostrophes(texto); }
+String Conditional(const String& expresion, const String& prueba, const String& siVerdadero, const String& siFalso,
+                   Engine motor) {
+  return DialectOf(motor).Conditional(expresion, prueba, siVerdadero, siFalso);
+}
 
-}  // namespace brelmix
+String DoubleApostrophes(const String& texto) { return rt::Replace(texto, u"'", u"''"); }
+
+}  // namespace brelmix::sql

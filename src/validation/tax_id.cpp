@@ -1,30 +1,98 @@
-// clFunc: the NIT check digit, the confirmation of a typed digit, and identity document
-// codes.
-#include "brelmix/MessageBox.hpp"
-#include "brelmix/clFunc.hpp"
-#include "frame/box_flags.hpp"
-#include "frame/handlers.hpp"
-#include "validation/nit_rules.hpp"
+#include "validation/tax_id.hpp"
 
-namespace brelmix {
+#include <array>
 
-int16_t clFunc::DigitoNit(const String& nit) {
-  // The label as a view of known length: the common path does not measure it per call.
-  static constexpr StringView kEtiqueta = u"Digito DV NIT";
-  return detail::reported(kEtiqueta, detail::kBoxReport, int16_t{-1},
-                          [&] { return validation::nitCheckDigit(nit); });
+#include "runtime/number_format.hpp"
+#include "runtime/text_rules.hpp"
+
+namespace brelmix::validation {
+
+namespace {
+
+constexpr int kMaxCharacters = 11;  // after dropping hyphens
+constexpr int kPositions = 15;
+
+// The weights from the units digit leftwards.
+constexpr auto kWeightsFromUnits = [] {
+  std::array<int, kPositions> w{};
+  for (int k = 0; k < kPositions; ++k) w[k] = kNitWeights[kPositions - 1 - k];
+  return w;
+}();
+
+// The check digit of a weighted sum: the remainder of 11 when it is 0 or 1, 11 minus it
+// otherwise; a zero sum is the identifier zero, which has none.
+int16_t checkDigitOfSum(int sum) {
+  if (sum == 0) return -1;
+  const int r = sum % 11;
+  return static_cast<int16_t>(r < 2 ? r : 11 - r);
 }
 
-bool clFunc::DvNitCorrecto(const String& nit, int16_t dv, bool mostrar) {
-  // An identifier whose digit cannot be computed cannot be verified: it is accepted.
-  const int16_t calculado = DigitoNit(nit);
-  if (calculado == -1 || dv == calculado) return true;
-  if (!mostrar) return false;
-  // Yes accepts the typed digit anyway.
-  return MsgBox(validation::dvMismatchPrompt(nit, dv, calculado), detail::kBoxWarningYesNoCancel,
-                u"Dígito de verificación") == vbYes;
+// Any text: the leading-number value of what the hyphens leave, as the 15-digit text of
+// the mask "000000000000000".
+// Kept out of line so that the common path stays a small leaf function.
+[[gnu::noinline]] int16_t checkDigitOfText(StringView nit) {
+  String rest;
+  rest.reserve(nit.size());
+  for (char16_t c : nit)
+    if (c != u'-') rest += c;
+  if (rest.size() > kMaxCharacters) return -1;
+  const String padded = rt::FormatNumber(rt::Val(rest), u"000000000000000");
+  if (padded.size() != kPositions) return -1;  // a sign, or more than 15 digits
+  int sum = 0;
+  for (int k = 0; k < kPositions; ++k) {
+    const char16_t c = padded[kPositions - 1 - k];
+    if (!rt::IsDigit(c)) return -1;
+    sum += (c - u'0') * kWeightsFromUnits[k];
+  }
+  return checkDigitOfSum(sum);
 }
 
-String clFunc::TipoIdEquiv(const String& tipo) { return String(validation::identityTypeCode(tipo)); }
+// The common identifier, digits and hyphens only, needs neither the number reader nor
+// the mask: read from the units digit leftwards, its digits are the padded ones. A text of
+// 11 characters or fewer cannot hold too many digits, so only a longer one counts them.
+template <bool kCountDigits>
+int16_t checkDigitOfDigits(StringView nit) {
+  int sum = 0;
+  int count = 0;
+  for (size_t i = nit.size(); i-- > 0;) {
+    const unsigned digit = static_cast<unsigned>(nit[i]) - u'0';
+    if (digit > 9) {
+      if (nit[i] == u'-') continue;
+      return checkDigitOfText(nit);
+    }
+    if (kCountDigits && count == kMaxCharacters) return -1;  // too long, whatever else it holds
+    sum += static_cast<int>(digit) * kWeightsFromUnits[count++];
+  }
+  return checkDigitOfSum(sum);
+}
 
-}  // namespace brelmix
+}  // namespace
+
+int16_t nitCheckDigit(StringView nit) {
+  return nit.size() <= kMaxCharacters ? checkDigitOfDigits<false>(nit) : checkDigitOfDigits<true>(nit);
+}
+
+String dvMismatchPrompt(StringView nit, int16_t dv, int16_t calculado) {
+  String prompt = u"El dígito de verificación : ";
+  prompt += rt::IntegerToText(dv);
+  prompt += u" del nit: ";
+  prompt += nit;
+  prompt += u" es incorrecto!.\r\nEl DV generado por el sistema es: ";
+  prompt += rt::IntegerToText(calculado);
+  return prompt;
+}
+
+StringView identityTypeCode(StringView tipo) {
+  static constexpr struct {
+    char16_t letter;
+    StringView code;
+  } kTypes[] = {{u'N', u"NI"}, {u'C', u"CC"}, {u'E', u"CE"}, {u'U', u"NU"},
+                {u'T', u"TI"}, {u'R', u"RC"}, {u'P', u"PA"}};
+  const String t = rt::Trim(rt::UCase(tipo));
+  if (t.size() == 1)
+    for (const auto& k : kTypes)
+      if (t.front() == k.letter) return k.code;
+  return u"CC";
+}
+
+}  // namespace brelmix::validation

@@ -1,7 +1,7 @@
-// The documentation of the members registered in validation_members.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in validation_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "validation/validation_members.hpp"
+#include "validation/validation_registration.hpp"
 
 namespace brelmix {
 

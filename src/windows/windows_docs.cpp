@@ -1,7 +1,7 @@
-// The documentation of the members registered in windows_members.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in windows_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "windows/windows_members.hpp"
+#include "windows/windows_registration.hpp"
 
 namespace brelmix {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/clFunc.hpp"
-#include "frame/coercion_rules.hpp"
+#include "frame/coercion.hpp"
 #include "support/FailureNumber.hpp"
 #include "support/Platform.hpp"
 

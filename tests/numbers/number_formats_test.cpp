@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "brelmix/clFunc.hpp"
-#include "numbers/number_format_rules.hpp"
+#include "numbers/number_formats.hpp"
 #include "support/FailureNumber.hpp"
 #include "support/Platform.hpp"
 

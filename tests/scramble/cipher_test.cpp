@@ -32,22 +32,22 @@ TEST(Substitution, IsItsOwnInverseAndKeepsTheKindOfEachCharacter) {
     EXPECT_EQ(Sustituir(static_cast<char16_t>(c + 32)), p + 32);  // the same pairing in lower case
   }
   for (char16_t c : StringView(u" .,-ñÑáÉ#")) EXPECT_EQ(Sustituir(c), c);
-  const StringView letras(kLetrasMonto);
+  const StringView letras(kAmountLetters);
   EXPECT_EQ(std::set<char16_t>(letras.begin(), letras.end()).size(), 10u);
 }
 
 TEST(Scrambling, LaysOutTheKeyThenTheShiftedCharacters) {
-  EXPECT_EQ(ClaveDeSorteo(0), 35);
-  EXPECT_EQ(ClaveDeSorteo(0.999999), 60);
+  EXPECT_EQ(DrawKey(0), 35);
+  EXPECT_EQ(DrawKey(0.999999), 60);
   // "A1ñ" reversed is "ñ1A"; S gives "ñ", "a" for 1 and "6" for A.
-  const String r = Revolver(u"ñ1A", 35);
+  const String r = Scramble(u"ñ1A", 35);
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0], char16_t(3 * 35 + 11));
   EXPECT_EQ(r[1], u'\u00FE');                              // code 254 stands for ñ
   EXPECT_EQ(r[2], u'\u201E');  // a (97) + 35: code 132 of the page
   EXPECT_EQ(r[3], u'Y');       // 6 (54) + 35
-  EXPECT_EQ(Desenredar(r), u"A1ñ");
-  EXPECT_EQ(Desenredar(u""), u"");
+  EXPECT_EQ(Unscramble(r), u"A1ñ");
+  EXPECT_EQ(Unscramble(u""), u"");
 }
 
 TEST(Scrambling, EveryAcceptedTextComesBackWithEveryKey) {
@@ -65,10 +65,10 @@ TEST(Scrambling, EveryAcceptedTextComesBackWithEveryKey) {
     }
     const int32_t clave = kClaveMinima + i % kClaves;
     try {
-      const String r = Revolver(reversed(text), clave);
+      const String r = Scramble(reversed(text), clave);
       ++aceptados;
       EXPECT_EQ(r.size(), text.size() + 1);
-      EXPECT_EQ(Desenredar(r), text);
+      EXPECT_EQ(Unscramble(r), text);
     } catch (const Error& e) {
       EXPECT_EQ(e.number(), errInvalidCall);
     }
@@ -78,14 +78,14 @@ TEST(Scrambling, EveryAcceptedTextComesBackWithEveryKey) {
 
 TEST(Scrambling, RefusesWhatCouldNotComeBack) {
   // á (225) passes 255 with every key; É (201) lands on 254 with the key 53 and ÿ itself.
-  EXPECT_EQ(failureNumber([] { Revolver(u"á", 35); }), errInvalidCall);
-  EXPECT_EQ(failureNumber([] { Revolver(u"É", 53); }), errInvalidCall);
-  EXPECT_EQ(failureNumber([] { Revolver(u"É", 52); }), 0);
-  EXPECT_EQ(failureNumber([] { Revolver(u"x\u0100", 35); }), errInvalidCall);  // outside the page
-  EXPECT_EQ(Desenredar(Revolver(u"É", 52)), u"É");
+  EXPECT_EQ(failureNumber([] { Scramble(u"á", 35); }), errInvalidCall);
+  EXPECT_EQ(failureNumber([] { Scramble(u"É", 53); }), errInvalidCall);
+  EXPECT_EQ(failureNumber([] { Scramble(u"É", 52); }), 0);
+  EXPECT_EQ(failureNumber([] { Scramble(u"x\u0100", 35); }), errInvalidCall);  // outside the page
+  EXPECT_EQ(Unscramble(Scramble(u"É", 52)), u"É");
   // Garbage to unscramble: a character outside the page, or a code that falls below 0.
-  EXPECT_EQ(failureNumber([] { Desenredar(u"\u4E00abc"); }), errInvalidCall);
-  EXPECT_EQ(failureNumber([] { Desenredar(u"\u00BF\u0001"); }), errInvalidCall);
+  EXPECT_EQ(failureNumber([] { Unscramble(u"\u4E00abc"); }), errInvalidCall);
+  EXPECT_EQ(failureNumber([] { Unscramble(u"\u00BF\u0001"); }), errInvalidCall);
 }
 
 }  // namespace

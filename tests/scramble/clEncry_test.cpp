@@ -98,7 +98,7 @@ class AmountLettersTest : public PlatformTest {
  protected:
   String letters(StringView digits) {
     String out;
-    for (char16_t d : digits) out += scramble::kLetrasMonto[d - u'0'];
+    for (char16_t d : digits) out += scramble::kAmountLetters[d - u'0'];
     return out;
   }
   clFunc f;

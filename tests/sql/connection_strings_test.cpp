@@ -6,7 +6,7 @@
 #include "runtime/text_rules.hpp"
 #include "sql/OleDbConnection.hpp"
 #include "sql/SqlFixture.hpp"
-#include "sql/connection_rules.hpp"
+#include "sql/connection_strings.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -17,7 +17,7 @@ sql::ConnectionSettings server(int32_t autenticacion, const char16_t* red, const
           .usuario = u"sa",
           .clave = u"clave",
           .claveArchivo = u"x",
-          .motor = 2,
+          .motor = sql::Engine::Server,
           .autenticacion = autenticacion,
           .libreriaRed = red,
           .estiloLogin = estilo,
@@ -54,7 +54,7 @@ TEST(ConnectionRules, SqlServerByAuthenticationAndLoginStyle) {
     EXPECT_EQ(partes.fileNombre, u"nombre");
   }
   detail::FileParts partes;
-  EXPECT_EQ(sql::ConnectionString({.motor = 2, .estiloLogin = u"STD"}, partes),
+  EXPECT_EQ(sql::ConnectionString({.motor = sql::Engine::Server, .estiloLogin = u"STD"}, partes),
             u"Provider=SQLOLEDB;Data Source=;Initial Catalog=;User ID=;Password=");
 }
 
@@ -86,7 +86,7 @@ TEST(ConnectionRules, JetFileNamesItsFolderAndFile) {
                                        .usuario = u"u",
                                        .clave = u"p",
                                        .claveArchivo = c.claveArchivo,
-                                       .motor = motor,
+                                       .motor = sql::CodeOf<sql::Engine>(motor),
                                        .autenticacion = 1,
                                        .libreriaRed = u"DBMSSOCN",
                                        .estiloLogin = u"STD",
@@ -107,7 +107,7 @@ TEST(ConnectionRules, TypedValuesStayOneProperty) {
                                    .baseDatos = u"Contab",
                                    .usuario = u"sa",
                                    .clave = u"x;Integrated Security=SSPI",
-                                   .motor = 2,
+                                   .motor = sql::Engine::Server,
                                    .estiloLogin = u"STD"},
                                   partes),
             u"Provider=SQLOLEDB;Data Source=SRV01;Initial Catalog=Contab;User ID=sa;"
@@ -116,12 +116,12 @@ TEST(ConnectionRules, TypedValuesStayOneProperty) {
                                    .baseDatos = u"Con'tab",
                                    .usuario = u"s\"a",
                                    .clave = u"a'b\"c",
-                                   .motor = 2},
+                                   .motor = sql::Engine::Server},
                                   partes),
             u"Provider=SQLOLEDB;server=\"SRV01;Data Source=OTRO\";database=\"Con'tab\";uid='s\"a';pwd=\"a'b\"\"c\"");
   EXPECT_EQ(sql::ConnectionString({.servidor = u"SRV",
                                    .baseDatos = u"Contab",
-                                   .motor = 2,
+                                   .motor = sql::Engine::Server,
                                    .autenticacion = 1,
                                    .libreriaRed = u"DBMSSOCN;Provider=Otro"},
                                   partes),
@@ -129,7 +129,10 @@ TEST(ConnectionRules, TypedValuesStayOneProperty) {
             u"Initial Catalog=Contab;Data Source=SRV");
   EXPECT_EQ(
       sql::ConnectionString(
-          {.servidor = u"C:\\D'Angelo", .baseDatos = u"Base", .claveArchivo = u"p;Mode=Share Exclusive", .motor = 1},
+          {.servidor = u"C:\\D'Angelo",
+           .baseDatos = u"Base",
+           .claveArchivo = u"p;Mode=Share Exclusive",
+           .motor = sql::Engine::Jet},
           partes),
       u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"C:\\D'Angelo\\Base.mdb\";Persist Security Info=False;"
       u"Jet OLEDB:Database Password=\"p;Mode=Share Exclusive\"");
@@ -139,7 +142,7 @@ TEST(ConnectionRules, TypedValuesStayOneProperty) {
 
 // The properties each form is meant to carry, with the values as given.
 Properties intended(const sql::ConnectionSettings& s, const detail::FileParts& archivo) {
-  if (s.motor != 2) {
+  if (s.motor != sql::Engine::Server) {
     Properties p = {{u"Provider", u"Microsoft.Jet.OLEDB.4.0"},
                     {u"Data Source", archivo.fileRuta + archivo.fileNombre},
                     {u"Persist Security Info", u"False"}};
@@ -173,11 +176,11 @@ Properties intended(const sql::ConnectionSettings& s, const detail::FileParts& a
 // rules holds exactly the intended properties, each with exactly its value.
 TEST(ConnectionRules, NoValueAddsRemovesOrRenamesAProperty) {
   const sql::ConnectionSettings formas[] = {
-      {.motor = 2, .autenticacion = 1, .encriptar = true},
-      {.motor = 2, .estiloLogin = u"LOCAL"},
-      {.motor = 2, .estiloLogin = u"STD", .encriptar = true},
-      {.motor = 2},
-      {.motor = 1},
+      {.motor = sql::Engine::Server, .autenticacion = 1, .encriptar = true},
+      {.motor = sql::Engine::Server, .estiloLogin = u"LOCAL"},
+      {.motor = sql::Engine::Server, .estiloLogin = u"STD", .encriptar = true},
+      {.motor = sql::Engine::Server},
+      {.motor = sql::Engine::Jet},
   };
   String sql::ConnectionSettings::*lugares[] = {
       &sql::ConnectionSettings::servidor,     &sql::ConnectionSettings::baseDatos,
@@ -207,7 +210,7 @@ TEST(ConnectionRules, JetConnectPartsKeepTheirValues) {
   for (const String& v : hostileConnectionValues()) {
     for (const auto& [archivo, clave] : {std::pair<String, String>{v, u"pw"}, {u"C:\\Otra.mdb", v}}) {
       if (rt::IsBlank(clave)) continue;  // no password: the plain quoted form
-      const String clausula = sql::ExternalDatabase(1, archivo, clave);
+      const String clausula = sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), archivo, clave);
       const String abre = u" IN '' [";
       ASSERT_TRUE(clausula.starts_with(abre) && clausula.ends_with(u"]")) << toUtf8(clausula);
       const String partes = clausula.substr(abre.size(), clausula.size() - abre.size() - 1);
@@ -217,15 +220,15 @@ TEST(ConnectionRules, JetConnectPartsKeepTheirValues) {
 }
 
 TEST(ConnectionRules, JetExternalClause) {
-  EXPECT_EQ(sql::ExternalDatabase(2, u"C:\\Otra.mdb", u""), u"");
-  EXPECT_EQ(sql::ExternalDatabase(0, u"C:\\Otra.mdb", u"pw"), u"");
-  EXPECT_EQ(sql::ExternalDatabase(1, u"C:\\Otra.mdb", u""), u" IN 'C:\\Otra.mdb'");
-  EXPECT_EQ(sql::ExternalDatabase(1, u"C:\\Otra.mdb", u"  "), u" IN 'C:\\Otra.mdb'");
-  EXPECT_EQ(sql::ExternalDatabase(1, u"C:\\Otra.mdb", u"pw"), u" IN '' [;PWD=pw;DATABASE=C:\\Otra.mdb]");
-  EXPECT_EQ(sql::ExternalDatabase(1, u"C:\\O'Neil.mdb", u""), u" IN 'C:\\O''Neil.mdb'");
-  EXPECT_EQ(sql::ExternalDatabase(1, u"C:\\x.mdb' SELECT 1 --", u""), u" IN 'C:\\x.mdb'' SELECT 1 --'");
-  EXPECT_EQ(sql::ExternalDatabase(1, u"C:\\O'Neil.mdb", u"p;w"), u" IN '' [;PWD=\"p;w\";DATABASE=\"C:\\O'Neil.mdb\"]");
-  EXPECT_THROW(sql::ExternalDatabase(1, u"C:\\x.mdb] SELECT 1", u"pw"), Error);
+  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(2), u"C:\\Otra.mdb", u""), u"");
+  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(0), u"C:\\Otra.mdb", u"pw"), u"");
+  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\Otra.mdb", u""), u" IN 'C:\\Otra.mdb'");
+  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\Otra.mdb", u"  "), u" IN 'C:\\Otra.mdb'");
+  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\Otra.mdb", u"pw"), u" IN '' [;PWD=pw;DATABASE=C:\\Otra.mdb]");
+  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\O'Neil.mdb", u""), u" IN 'C:\\O''Neil.mdb'");
+  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\x.mdb' SELECT 1 --", u""), u" IN 'C:\\x.mdb'' SELECT 1 --'");
+  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\O'Neil.mdb", u"p;w"), u" IN '' [;PWD=\"p;w\";DATABASE=\"C:\\O'Neil.mdb\"]");
+  EXPECT_THROW(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\x.mdb] SELECT 1", u"pw"), Error);
 }
 
 using ConnectionStringsTest = SqlTest;

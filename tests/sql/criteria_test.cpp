@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sql/SqlFixture.hpp"
-#include "sql/criteria_rules.hpp"
+#include "sql/criteria.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -36,7 +36,7 @@ TEST(CriteriaRules, EachComparisonCodeWritesItsCondition) {
       {u"'a','b'", 10, u"??", u"Valor NOT IN ('a','b')"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(sql::Comparison(u"Valor", c.valor, c.codigo, c.valor2, marked), c.esperado)
+    EXPECT_EQ(sql::Comparison(u"Valor", c.valor, sql::CodeOf<sql::Comparator>(c.codigo), c.valor2, marked), c.esperado)
         << toUtf8(c.valor) << " / " << c.codigo;
 }
 
@@ -44,7 +44,7 @@ TEST(CriteriaRules, AddWhereGrowsTheCriteriaWithTheConnector) {
   String where;
   sql::AddWhere(where, {.campo = u"Codigo", .valor = u"12", .conector = u"AND"}, marked);
   EXPECT_EQ(where, u"Codigo=<12>");
-  sql::AddWhere(where, {.campo = u"Nombre", .valor = u"ANA*", .comparacion = 7, .conector = u"OR"}, marked);
+  sql::AddWhere(where, {.campo = u"Nombre", .valor = u"ANA*", .comparacion = sql::CodeOf<sql::Comparator>(7), .conector = u"OR"}, marked);
   EXPECT_EQ(where, u"Codigo=<12> OR Nombre LIKE <ANA%>");
   sql::AddWhere(where, {.campo = u"A", .valor = u"1", .conector = u"OR", .reiniciar = true}, marked);
   EXPECT_EQ(where, u"A=<1>");

@@ -9,7 +9,7 @@
 #include "brelmix/Error.hpp"
 #include "dates/date_context.hpp"
 #include "sql/SqlFixture.hpp"
-#include "sql/date_literal_rules.hpp"
+#include "sql/date_literals.hpp"
 #include "support/Dates.hpp"
 
 namespace brelmix::test {
@@ -31,7 +31,7 @@ TEST_F(DateLiteralRules, NumbersTextsAndOtherKinds) {
       {u"1.234,56", 4, u"1.234.56"},   {u"12,5", 4, u"12.5"}, {u" 12 ", 4, u" 12 "}, {u" O'Brien ", 5, u"'O''Brien'"},
       {u"O''Brien", 5, u"'O''Brien'"}, {u"  ", 5, u"''"},     {u" a'b ", 3, u"a'b"}, {u" x ", 0, u"x"},
   };
-  for (const auto& c : cases) EXPECT_EQ(sql::ValueLiteral(c.texto, c.tipo, fechas), c.esperado) << toUtf8(c.texto);
+  for (const auto& c : cases) EXPECT_EQ(sql::ValueLiteral(c.texto, sql::CodeOf<sql::ValueType>(c.tipo), fechas), c.esperado) << toUtf8(c.texto);
 }
 
 TEST_F(DateLiteralRules, DateKindsPerEngineAndServerStyle) {
@@ -70,7 +70,7 @@ TEST_F(DateLiteralRules, DateKindsPerEngineAndServerStyle) {
     fechas.fecMotorDb = c.motor;
     fechas.fecFmtSql = c.estilo;
     for (int32_t tipo : {1, 2, 6})
-      EXPECT_EQ(sql::ValueLiteral(c.texto, tipo, fechas), c.esperado)
+      EXPECT_EQ(sql::ValueLiteral(c.texto, sql::CodeOf<sql::ValueType>(tipo), fechas), c.esperado)
           << c.motor << "/" << c.estilo << " " << toUtf8(c.texto);
   }
 }
@@ -79,9 +79,9 @@ TEST_F(DateLiteralRules, DateTextsFollowTheRegionalOrder) {
   useMonthFirstDates();
   fechas.fecMotorDb = 2;
   fechas.fecFmtSql = 3;
-  EXPECT_EQ(sql::ValueLiteral(u"03/05/2004", 1, fechas), u"{ d '2004-03-05'}");
+  EXPECT_EQ(sql::ValueLiteral(u"03/05/2004", sql::CodeOf<sql::ValueType>(1), fechas), u"{ d '2004-03-05'}");
   fechas.fecMotorDb = 1;
-  EXPECT_EQ(sql::ValueLiteral(u"03/05/2004", 1, fechas), u"'03/05/2004'");
+  EXPECT_EQ(sql::ValueLiteral(u"03/05/2004", sql::CodeOf<sql::ValueType>(1), fechas), u"'03/05/2004'");
 }
 
 TEST_F(DateLiteralRules, GivenDatesReplaceTheStoredOnes) {
@@ -112,13 +112,13 @@ TEST_F(DateLiteralRules, JetCriteriaOfTheStoredDates) {
     EXPECT_EQ(sql::JetCriterion(fechas, c.rango, c.finDelDia), c.esperado);
     EXPECT_EQ(fechas.fecQryString, c.esperado);
   }
-  EXPECT_EQ(sql::JetDateLiteral(ymd(2004, 12, 1), 0), u"#12-01-2004#");
+  EXPECT_EQ(sql::JetDateLiteral(ymd(2004, 12, 1), sql::JetDateStyle::MonthFirst), u"#12-01-2004#");
 
   // A month-first system: its short date, with the time of day when there is one.
   useMonthFirstDates();
   fechas.fecFmtFecha = 1;
   EXPECT_EQ(sql::JetCriterion(fechas, true, false), u" BETWEEN #03/05/2004# AND #03/31/2004 10:00:00#");
-  EXPECT_EQ(sql::JetDateLiteral(at(2004, 3, 5, 14, 30), 1), u"#03/05/2004 14:30:00#");
+  EXPECT_EQ(sql::JetDateLiteral(at(2004, 3, 5, 14, 30), sql::JetDateStyle::Regional), u"#03/05/2004 14:30:00#");
 }
 
 TEST_F(DateLiteralRules, ServerCriteriaInEachStyle) {
@@ -174,11 +174,11 @@ TEST(DateExpressionRules, DateExpressionsPerEngine) {
       {u"mm'", 1, u"FORMAT(F,'mm''')"}, {u"mm''", 1, u"FORMAT(F,'mm''')"}, {u"'", 0, u"FORMAT(F,'''')"},
       {u"x') OR ('1'='1", 1, u"FORMAT(F,'x'') OR (''1''=''1')"},
   };
-  for (const auto& c : cases) EXPECT_EQ(sql::DatePart(u"F", c.parte, c.motor), c.esperado) << toUtf8(c.parte);
-  EXPECT_EQ(sql::DaysBetween(u"A", u"B", 2), u"DATEDIFF(Day,A,B)");
-  EXPECT_EQ(sql::DaysBetween(u"A", u"B", 1), u"B-A");
-  EXPECT_EQ(sql::HoursBetween(u"A", u"B", 2), u"DATEDIFF(hh,A,B)");
-  EXPECT_EQ(sql::HoursBetween(u"A", u"B", 3), u"DATEDIFF('h',A,B)");
+  for (const auto& c : cases) EXPECT_EQ(sql::DatePart(u"F", c.parte, sql::CodeOf<sql::Engine>(c.motor)), c.esperado) << toUtf8(c.parte);
+  EXPECT_EQ(sql::DaysBetween(u"A", u"B", sql::CodeOf<sql::Engine>(2)), u"DATEDIFF(Day,A,B)");
+  EXPECT_EQ(sql::DaysBetween(u"A", u"B", sql::CodeOf<sql::Engine>(1)), u"B-A");
+  EXPECT_EQ(sql::HoursBetween(u"A", u"B", sql::CodeOf<sql::Engine>(2)), u"DATEDIFF(hh,A,B)");
+  EXPECT_EQ(sql::HoursBetween(u"A", u"B", sql::CodeOf<sql::Engine>(3)), u"DATEDIFF('h',A,B)");
 }
 
 TEST(DateExpressionRules, ReportFormulaDates) {

@@ -8,11 +8,11 @@
 
 #include "dates/date_context.hpp"
 #include "sql/SqliteDb.hpp"
-#include "sql/connection_rules.hpp"
-#include "sql/criteria_rules.hpp"
-#include "sql/date_literal_rules.hpp"
+#include "sql/connection_strings.hpp"
+#include "sql/criteria.hpp"
+#include "sql/date_literals.hpp"
 #include "sql/literals.hpp"
-#include "sql/statement_rules.hpp"
+#include "sql/statements.hpp"
 #include "support/Platform.hpp"
 
 namespace brelmix::test {
@@ -32,13 +32,13 @@ class OnSqliteTest : public PlatformTest {
 
   // Values written as literals of their kind, as QryAddWhere writes them.
   sql::Literal literal(int32_t tipo) {
-    return [this, tipo](const String& v) { return sql::ValueLiteral(v, tipo, fechas); };
+    return [this, tipo](const String& v) { return sql::ValueLiteral(v, sql::CodeOf<sql::ValueType>(tipo), fechas); };
   }
   // Appends one comparison to the criteria.
   void add(String& where, const String& campo, const String& valor, int32_t tipo, int32_t codigo,
            const String& conector = u"AND", const String& valor2 = u"??") {
     sql::AddWhere(where,
-                  {.campo = campo, .valor = valor, .comparacion = codigo, .conector = conector, .valor2 = valor2},
+                  {.campo = campo, .valor = valor, .comparacion = sql::CodeOf<sql::Comparator>(codigo), .conector = conector, .valor2 = valor2},
                   literal(tipo));
   }
   // The criteria of one comparison.
@@ -92,7 +92,7 @@ TEST_F(OnSqliteTest, GrownCriteriaSelectTheExpectedRows) {
 TEST_F(OnSqliteTest, NamesWithApostrophesAreStoredAndFoundIntact) {
   const String nombre = u"D'ANGELO L'ÉCUYER";
   const String valores =
-      u"6," + sql::ValueLiteral(nombre, 5, fechas) + u"," + sql::ValueLiteral(u"Cali", 5, fechas) + u",0";
+      u"6," + sql::ValueLiteral(nombre, sql::CodeOf<sql::ValueType>(5), fechas) + u"," + sql::ValueLiteral(u"Cali", sql::CodeOf<sql::ValueType>(5), fechas) + u",0";
   db.run(sql::Insert(u"Clientes", u"Codigo,Nombre,Ciudad,Saldo", valores, u"VALUES", u""));
   EXPECT_EQ(db.changes(), 1);
   EXPECT_EQ(db.column(u"SELECT Nombre FROM Clientes WHERE Codigo=6"), Codes{toUtf8(nombre)});
@@ -138,11 +138,11 @@ TEST_F(OnSqliteTest, EveryQuotedPlaceHoldsTypedTextAsOneLiteral) {
   const String ataques[] = {u"mm'", u"x') OR ('1'='1", u"'; DELETE FROM Clientes; --", u"'''", u"a''b'", u"'||'"};
   for (const String& v : ataques) {
     // The part code of a date expression (SQLite's format('%s', code) gives the code back).
-    readsBack(sql::DatePart(u"'%s'", v, 1), v);
-    readsBack(sql::ValueLiteral(v, 5, fechas), v);
+    readsBack(sql::DatePart(u"'%s'", v, sql::CodeOf<sql::Engine>(1)), v);
+    readsBack(sql::ValueLiteral(v, sql::CodeOf<sql::ValueType>(5), fechas), v);
     readsBack(sql::LikeOrEqual(u"Campo", v, true).substr(6), v);  // after "Campo="
     readsBack(sql::Range(u"Campo", u"", v, false).substr(6), v);
-    const String clausula = sql::ExternalDatabase(1, v, u"");  // the file after " IN "
+    const String clausula = sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), v, u"");  // the file after " IN "
     ASSERT_TRUE(clausula.starts_with(u" IN ")) << toUtf8(clausula);
     readsBack(clausula.substr(4), v);
   }
@@ -166,7 +166,7 @@ TEST_F(OnSqliteTest, InsertFromAQueryUpdateAndDelete) {
   EXPECT_EQ(db.column(u"SELECT Nombre FROM Historico ORDER BY Codigo"), (Codes{"ANA RUIZ", "CARLOS DIAZ"}));
 
   db.run(
-      sql::Update(u"Clientes", u"Ciudad=" + sql::ValueLiteral(u"Sin saldo", 5, fechas), where(u"Saldo", u"100", 4, 5)));
+      sql::Update(u"Clientes", u"Ciudad=" + sql::ValueLiteral(u"Sin saldo", sql::CodeOf<sql::ValueType>(5), fechas), where(u"Saldo", u"100", 4, 5)));
   EXPECT_EQ(db.changes(), 2);
   EXPECT_EQ(db.column(u"SELECT Codigo FROM Clientes WHERE Ciudad='Sin saldo' ORDER BY Codigo"), (Codes{"2", "5"}));
 
@@ -182,9 +182,9 @@ TEST_F(OnSqliteTest, InsertFromAQueryUpdateAndDelete) {
 
 TEST_F(OnSqliteTest, ServerExpressionsRunOnTheEmbeddedEngine) {
   // Substring and the searched CASE of the server, and the IIF of the desktop engine.
-  const String campos = sql::Substring(u"Nombre", 1, 3, 2) + u"," +
-                        sql::Conditional(u"", u"Saldo>100", u"'alto'", u"'bajo'", 2) + u"," +
-                        sql::Conditional(u"", u"Saldo>100", u"'alto'", u"'bajo'", 1);
+  const String campos = sql::Substring(u"Nombre", 1, 3, sql::Engine::Server) + u"," +
+                        sql::Conditional(u"", u"Saldo>100", u"'alto'", u"'bajo'", sql::Engine::Server) + u"," +
+                        sql::Conditional(u"", u"Saldo>100", u"'alto'", u"'bajo'", sql::Engine::Jet);
   const auto rows = db.run(sql::Select(campos, u"Clientes", u"Codigo IN (1,2)", u"Codigo", u"", u""));
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"ANA", "alto", "alto"}));

@@ -5,7 +5,7 @@
 
 #include "brelmix/Error.hpp"
 #include "sql/SqlFixture.hpp"
-#include "sql/statement_rules.hpp"
+#include "sql/statements.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -81,28 +81,28 @@ TEST(StatementRules, CopyRowsNamesTheTargetPerEngine) {
       {3, u"dbo", u"", u"C:\\", u"INSERT INTO  (f)  SELECT g FROM S WHERE w GROUP BY gr HAVING h ORDER BY o"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(sql::CopyRowsStatement(copy(c.propietario, c.clave, c.carpeta), c.motor), c.esperado) << c.motor;
-  EXPECT_EQ(sql::CopyRowsStatement(fromBase(u"C:\\Datos\\", u"", u" "), 1),
+    EXPECT_EQ(sql::CopyRowsStatement(copy(c.propietario, c.clave, c.carpeta), sql::CodeOf<sql::Engine>(c.motor)), c.esperado) << c.motor;
+  EXPECT_EQ(sql::CopyRowsStatement(fromBase(u"C:\\Datos\\", u"", u" "), sql::CodeOf<sql::Engine>(1)),
             u"INSERT INTO T (f)  IN 'C:\\Datos\\Base.mdb' SELECT f FROM S");
 }
 
 // The folder and file are typed by users: an apostrophe in them stays inside the
 // quoted file name, and a password cannot add connect parts or close the bracket.
 TEST(StatementRules, CopyRowsKeepsFolderAndPasswordInsideTheirPlaces) {
-  EXPECT_EQ(sql::CopyRowsStatement(fromBase(u"C:\\D'Angelo\\", u""), 1),
+  EXPECT_EQ(sql::CopyRowsStatement(fromBase(u"C:\\D'Angelo\\", u""), sql::CodeOf<sql::Engine>(1)),
             u"INSERT INTO T (f)  IN 'C:\\D''Angelo\\Base.mdb' SELECT f FROM S");
-  EXPECT_EQ(sql::CopyRowsStatement(fromBase(u"C:\\", u"a;DATABASE=x"), 1),
+  EXPECT_EQ(sql::CopyRowsStatement(fromBase(u"C:\\", u"a;DATABASE=x"), sql::CodeOf<sql::Engine>(1)),
             u"INSERT INTO T (f)  IN '' [;PWD=\"a;DATABASE=x\";DATABASE=C:\\Base.mdb] SELECT f FROM S");
-  EXPECT_THROW(sql::CopyRowsStatement(fromBase(u"C:\\", u"a] SELECT 1"), 1), Error);
+  EXPECT_THROW(sql::CopyRowsStatement(fromBase(u"C:\\", u"a] SELECT 1"), sql::CodeOf<sql::Engine>(1)), Error);
 }
 
 TEST(StatementRules, SubstringAndConditionalPerEngine) {
-  EXPECT_EQ(sql::Substring(u"Nombre", 2, 3, 2), u"SUBSTRING(Nombre,2,3)");
-  EXPECT_EQ(sql::Substring(u"Nombre", -1, 30, 1), u"MID(Nombre,-1,30)");
-  EXPECT_EQ(sql::Substring(u"Nombre", 1, 3, 0), u"");
-  EXPECT_EQ(sql::Conditional(u"Estado", u"=1", u"'A'", u"'B'", 1), u"IIF(Estado=1,'A','B')");
-  EXPECT_EQ(sql::Conditional(u"", u"Estado=1", u"'A'", u"'B'", 0), u"IIF(Estado=1,'A','B')");
-  EXPECT_EQ(sql::Conditional(u"Estado", u"1", u"'A'", u"'B'", 2), u" CASE Estado WHEN 1 THEN 'A' ELSE 'B' END ");
+  EXPECT_EQ(sql::Substring(u"Nombre", 2, 3, sql::CodeOf<sql::Engine>(2)), u"SUBSTRING(Nombre,2,3)");
+  EXPECT_EQ(sql::Substring(u"Nombre", -1, 30, sql::CodeOf<sql::Engine>(1)), u"MID(Nombre,-1,30)");
+  EXPECT_EQ(sql::Substring(u"Nombre", 1, 3, sql::CodeOf<sql::Engine>(0)), u"");
+  EXPECT_EQ(sql::Conditional(u"Estado", u"=1", u"'A'", u"'B'", sql::CodeOf<sql::Engine>(1)), u"IIF(Estado=1,'A','B')");
+  EXPECT_EQ(sql::Conditional(u"", u"Estado=1", u"'A'", u"'B'", sql::CodeOf<sql::Engine>(0)), u"IIF(Estado=1,'A','B')");
+  EXPECT_EQ(sql::Conditional(u"Estado", u"1", u"'A'", u"'B'", sql::CodeOf<sql::Engine>(2)), u" CASE Estado WHEN 1 THEN 'A' ELSE 'B' END ");
 }
 
 TEST(StatementRules, ApostropheDoublesEveryApostrophe) {

@@ -7,7 +7,7 @@
 #include "frame/module_state.hpp"
 #include "support/ErrorReport.hpp"
 #include "validation/ValidationFixture.hpp"
-#include "validation/nit_rules.hpp"
+#include "validation/tax_id.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -1,0 +1,26 @@
+// EncryptarValor: the whole digits of an amount written as letters.
+#include "brelmix/Value.hpp"
+#include "brelmix/clFunc.hpp"
+#include "frame/box_flags.hpp"
+#include "frame/handlers.hpp"
+#include "frame/working_text.hpp"
+#include "numbers/number_formats.hpp"
+#include "runtime/text_rules.hpp"
+#include "scramble/cipher.hpp"
+
+namespace brelmix {
+
+String clFunc::EncryptarValor(Currency valor) {
+  String& letras = slice<detail::WorkingText>().funQuery;
+  letras.clear();
+  const String texto = CStr(Value(valor));
+  return detail::reported(u"Encryp Valor", detail::kBoxReport, texto, [&] {
+    for (char16_t c : numbers::IntegerPart(texto)) {
+      if (!rt::IsDigit(c)) raise(errTypeMismatch);
+      letras += scramble::kAmountLetters[c - u'0'];
+    }
+    return letras;
+  });
+}
+
+}  // namespace brelmix
