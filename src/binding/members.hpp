@@ -3,15 +3,16 @@
 // subsystem offers one function that adds its members, and the registration list of the
 // automation layer calls them in a fixed order:
 //
-//   void registerNumberFormatMembers(automation::Members<clFunc>& m) {
-//     m.method(u"ValueToDouble", &clFunc::ValueToDouble, u"valor", u"separador");
-//     m.method(u"Fmto", &clFunc::Fmto, u"valor", opt(u"formato", u"??"));
-//     m.property(u"FunSeparador", &clFunc::FunSeparador, &clFunc::FunSeparador);
-//     m.readOnly(u"FunValor", &clFunc::FunValor);
+//   void registerQueryMembers(automation::Members<clFunc>& m) {
+//     m.method(u"Fmto", &clFunc::Fmto, u"texto", u"tipoValor");
+//     m.method(u"qryDBJetExterna", &clFunc::qryDBJetExterna, u"motor", u"baseDatos", opt(u"clave", u""));
+//     m.property(u"FunWhere", &clFunc::FunWhere, &clFunc::FunWhere);
+//     m.readOnly(u"FunUpdate", &clFunc::FunUpdate);
+//     m.document(queryDocs());
 //   }
 //
 // Each registration function ends by adding its members' documentation, written beside it
-// (binding/member_doc.hpp): `m.document(kNumberFormatDocs);`.
+// in <area>_docs.cpp (binding/member_doc.hpp).
 //
 // Parameter names are given in order, one per C++ parameter (checked when compiling);
 // `opt(name, default)` marks an optional one and the value an omitted argument stands
