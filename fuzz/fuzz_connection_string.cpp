@@ -6,7 +6,7 @@
 
 #include "FuzzInput.hpp"
 #include "brelmix/Error.hpp"
-#include "sql/OleDbConnection.hpp"
+#include "tests/sql/OleDbConnection.hpp"
 #include "sql/literals.hpp"
 
 using namespace brelmix;

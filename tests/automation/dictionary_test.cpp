@@ -6,8 +6,8 @@
 
 #include "brelmix/Automation.hpp"
 #include "frame/module_state.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

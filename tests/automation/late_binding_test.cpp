@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "automation/Probe.hpp"
+#include "tests/automation/Probe.hpp"
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "automation/Probe.hpp"
+#include "tests/automation/Probe.hpp"
 #include "automation/registry.hpp"
 #include "binding/members.hpp"
 #include "brelmix/Automation.hpp"

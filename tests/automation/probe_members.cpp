@@ -1,5 +1,5 @@
 // The tests' own class, registered for late-bound calls as a library class is.
-#include "automation/Probe.hpp"
+#include "tests/automation/Probe.hpp"
 
 #include "automation/registry.hpp"
 #include "binding/members.hpp"

@@ -8,8 +8,8 @@
 #include "brelmix/Automation.hpp"
 #include "brelmix/RecordsetProvider.hpp"
 #include "brelmix/SnapshotRecordset.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/LateBound.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/LateBound.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/Automation.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/LateBound.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/LateBound.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "brelmix/clFunc.hpp"
 #include "calc/authorization.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

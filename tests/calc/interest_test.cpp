@@ -6,7 +6,7 @@
 
 #include "brelmix/Error.hpp"
 #include "calc/interest.hpp"
-#include "support/FailureNumber.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::test {
 namespace {

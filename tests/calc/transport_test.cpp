@@ -7,7 +7,7 @@
 
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clFunc.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

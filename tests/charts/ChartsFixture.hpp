@@ -7,8 +7,8 @@
 
 #include "brelmix/clGraph.hpp"
 #include "frame/module_state.hpp"
-#include "support/FakeRecordset.hpp"
-#include "windows/WindowsFixture.hpp"
+#include "tests/support/FakeRecordset.hpp"
+#include "tests/windows/WindowsFixture.hpp"
 
 namespace brelmix::test {
 

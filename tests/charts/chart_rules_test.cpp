@@ -6,9 +6,9 @@
 #include "charts/drawing.hpp"
 #include "charts/grid_layout.hpp"
 #include "charts/period_names.hpp"
-#include "support/Platform.hpp"
-#include "support/RecordingChartWindow.hpp"
-#include "support/Failure.hpp"
+#include "tests/support/Platform.hpp"
+#include "tests/support/RecordingChartWindow.hpp"
+#include "tests/support/Failure.hpp"
 
 namespace brelmix::test {
 namespace {

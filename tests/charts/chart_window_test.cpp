@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/Clipboard.hpp"
-#include "charts/ChartsFixture.hpp"
+#include "tests/charts/ChartsFixture.hpp"
 #include "charts/chart_form.hpp"
 
 namespace brelmix::test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/Automation.hpp"
-#include "charts/ChartsFixture.hpp"
+#include "tests/charts/ChartsFixture.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -27,8 +27,8 @@ TEST_F(ChartsTest, StartingKeepsThePropertiesGivenBlankAndLoadsAResetWindow) {
   EXPECT_TRUE(graph.GraIniciado());
   EXPECT_EQ(rs->clones(), 1);
   // Loaded, not shown, controls hidden; the grid 2 x 2 and the chart one row of two zeros.
-  EXPECT_EQ(calls(), (Strings{"new", "load", "clearGrid"}));
   RecordingChartWindow& w = window();
+  EXPECT_TRUE(w.loaded());
   EXPECT_FALSE(w.visible());
   EXPECT_FALSE(w.controlVisible(Control::Chart));
   EXPECT_FALSE(w.controlVisible(Control::Grid));

@@ -2,7 +2,7 @@
 // them, and the recordset copy they consume.
 #include <gtest/gtest.h>
 
-#include "charts/ChartsFixture.hpp"
+#include "tests/charts/ChartsFixture.hpp"
 
 namespace brelmix::test {
 namespace {

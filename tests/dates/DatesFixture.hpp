@@ -5,8 +5,8 @@
 #include <string>
 
 #include "brelmix/clFunc.hpp"
-#include "support/Dates.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Dates.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 

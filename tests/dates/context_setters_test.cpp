@@ -9,8 +9,8 @@
 
 #include "brelmix/Automation.hpp"
 #include "brelmix/Value.hpp"
-#include "dates/DatesFixture.hpp"
-#include "support/FailureNumber.hpp"
+#include "tests/dates/DatesFixture.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "brelmix/Events.hpp"
-#include "dates/DatesFixture.hpp"
-#include "dates/RecordingEvents.hpp"
+#include "tests/dates/DatesFixture.hpp"
+#include "tests/dates/RecordingEvents.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "brelmix/Error.hpp"
 #include "dates/date_differences.hpp"
-#include "support/Dates.hpp"
-#include "support/FailureNumber.hpp"
+#include "tests/support/Dates.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "brelmix/Error.hpp"
 #include "dates/date_steps.hpp"
 #include "runtime/date_text.hpp"
-#include "support/Dates.hpp"
-#include "support/FailureNumber.hpp"
+#include "tests/support/Dates.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "dates/date_context.hpp"
 #include "dates/date_texts.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

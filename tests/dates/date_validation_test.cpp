@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "brelmix/Automation.hpp"
-#include "dates/DatesFixture.hpp"
+#include "tests/dates/DatesFixture.hpp"
 #include "dates/date_validation.hpp"
 
 namespace brelmix::test {

@@ -7,9 +7,9 @@
 
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
-#include "support/Dates.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/LateBound.hpp"
+#include "tests/support/Dates.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/LateBound.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "brelmix/Error.hpp"
 #include "dates/month_days.hpp"
-#include "support/Dates.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Dates.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

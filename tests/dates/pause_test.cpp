@@ -6,9 +6,9 @@
 #include <numeric>
 #include <vector>
 
-#include "dates/RecordingEvents.hpp"
+#include "tests/dates/RecordingEvents.hpp"
 #include "dates/pause.hpp"
-#include "support/FixedClock.hpp"
+#include "tests/support/FixedClock.hpp"
 
 namespace brelmix::test {
 namespace {

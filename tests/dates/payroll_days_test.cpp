@@ -2,7 +2,7 @@
 // sub-periods as a count and as a range, working days, and the next payment date.
 #include <gtest/gtest.h>
 
-#include "dates/DatesFixture.hpp"
+#include "tests/dates/DatesFixture.hpp"
 #include "dates/payroll_days.hpp"
 
 namespace brelmix::test {

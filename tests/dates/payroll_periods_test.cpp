@@ -3,7 +3,7 @@
 // themselves are tested in payroll_ids_test).
 #include <gtest/gtest.h>
 
-#include "dates/DatesFixture.hpp"
+#include "tests/dates/DatesFixture.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -3,7 +3,7 @@
 // in accounting_periods_test and date_texts_test).
 #include <gtest/gtest.h>
 
-#include "dates/DatesFixture.hpp"
+#include "tests/dates/DatesFixture.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dates/year_checks.hpp"
-#include "support/Dates.hpp"
+#include "tests/support/Dates.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -2,8 +2,8 @@
 // The platform doubles of every test plus a temporary drive C: for the files the test
 // reads and writes.
 #include "brelmix/Error.hpp"
-#include "support/Platform.hpp"
-#include "support/TempDrive.hpp"
+#include "tests/support/Platform.hpp"
+#include "tests/support/TempDrive.hpp"
 
 namespace brelmix::test {
 

@@ -9,10 +9,10 @@
 #include "brelmix/ProgramStart.hpp"
 #include "brelmix/SystemFolder.hpp"
 #include "brelmix/clFunc.hpp"
-#include "files/FilesFixture.hpp"
+#include "tests/files/FilesFixture.hpp"
 #include "files/file_numbers.hpp"
-#include "support/HostListControl.hpp"
-#include "support/RecordingProgramStart.hpp"
+#include "tests/support/HostListControl.hpp"
+#include "tests/support/RecordingProgramStart.hpp"
 
 namespace brelmix::test {
 namespace {

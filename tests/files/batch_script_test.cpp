@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/Error.hpp"
-#include "files/FilesFixture.hpp"
+#include "tests/files/FilesFixture.hpp"
 #include "files/batch_script.hpp"
-#include "support/FailureNumber.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::test {
 namespace {

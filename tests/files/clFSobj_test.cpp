@@ -5,7 +5,7 @@
 #include "brelmix/Automation.hpp"
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clFSobj.hpp"
-#include "files/FilesFixture.hpp"
+#include "tests/files/FilesFixture.hpp"
 #include "frame/module_state.hpp"
 
 namespace brelmix::test {

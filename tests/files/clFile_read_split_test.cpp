@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "brelmix/clFile.hpp"
-#include "files/FilesFixture.hpp"
+#include "tests/files/FilesFixture.hpp"
 #include "files/field_split.hpp"
 #include "frame/module_state.hpp"
 #include "runtime/cp1252.hpp"

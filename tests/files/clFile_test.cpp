@@ -5,10 +5,10 @@
 #include "brelmix/Automation.hpp"
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clFile.hpp"
-#include "files/FilesFixture.hpp"
+#include "tests/files/FilesFixture.hpp"
 #include "files/file_numbers.hpp"
 #include "frame/module_state.hpp"
-#include "support/FailureNumber.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "files/field_split.hpp"
-#include "support/FailureNumber.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::files {
 namespace {

@@ -8,9 +8,9 @@
 #include "brelmix/ProgramStart.hpp"
 #include "brelmix/SystemFolder.hpp"
 #include "brelmix/clFunc.hpp"
-#include "files/FilesFixture.hpp"
-#include "support/HostListControl.hpp"
-#include "support/RecordingProgramStart.hpp"
+#include "tests/files/FilesFixture.hpp"
+#include "tests/support/HostListControl.hpp"
+#include "tests/support/RecordingProgramStart.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "brelmix/clFunc.hpp"
 #include "frame/coercion.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

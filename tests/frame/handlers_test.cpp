@@ -5,7 +5,7 @@
 
 #include "frame/handlers.hpp"
 #include "frame/module_state.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

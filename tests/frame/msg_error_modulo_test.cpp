@@ -2,7 +2,7 @@
 
 #include "frame/MsgErrorModulo.hpp"
 #include "frame/module_state.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

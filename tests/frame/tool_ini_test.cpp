@@ -10,8 +10,8 @@
 #include "brelmix/SystemFolder.hpp"
 #include "frame/DirWindows.hpp"
 #include "frame/module_state.hpp"
-#include "support/Platform.hpp"
-#include "support/Failure.hpp"
+#include "tests/support/Platform.hpp"
+#include "tests/support/Failure.hpp"
 
 namespace brelmix::test {
 namespace {

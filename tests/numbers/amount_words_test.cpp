@@ -13,8 +13,8 @@
 #include "brelmix/Automation.hpp"
 #include "brelmix/clNumLet.hpp"
 #include "frame/module_state.hpp"
-#include "support/LateBound.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/LateBound.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

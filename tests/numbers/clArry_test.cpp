@@ -9,8 +9,8 @@
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clArry.hpp"
 #include "frame/module_state.hpp"
-#include "support/ErrorReport.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/ErrorReport.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "brelmix/clFunc.hpp"
 #include "numbers/number_formats.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "brelmix/clFunc.hpp"
 #include "numbers/rounding.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/LateBound.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/LateBound.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

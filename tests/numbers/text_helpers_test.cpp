@@ -6,9 +6,9 @@
 #include <string>
 
 #include "brelmix/clFunc.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/LateBound.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/LateBound.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "brelmix/Error.hpp"
 #include "brelmix/String.hpp"
-#include "support/Failure.hpp"
+#include "tests/support/Failure.hpp"
 
 namespace brelmix::test {
 

@@ -4,8 +4,8 @@
 #include "brelmix/clFunc.hpp"
 #include "brelmix/clToolIni.hpp"
 #include "brelmix/odbc/Recordsets.hpp"
-#include "odbc/OdbcFixture.hpp"
-#include "support/TempDrive.hpp"
+#include "tests/odbc/OdbcFixture.hpp"
+#include "tests/support/TempDrive.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -13,8 +13,8 @@
 #ifdef BRELMIX_WITH_SQLITE
 #include "brelmix/sqlite/Recordsets.hpp"
 #endif
-#include "odbc/OdbcFixture.hpp"
-#include "support/TempDrive.hpp"
+#include "tests/odbc/OdbcFixture.hpp"
+#include "tests/support/TempDrive.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -21,9 +21,9 @@
 #ifdef BRELMIX_WITH_SQLITE
 #include "brelmix/sqlite/Recordsets.hpp"
 #endif
-#include "odbc/OdbcFixture.hpp"
-#include "support/Platform.hpp"
-#include "support/TempDrive.hpp"
+#include "tests/odbc/OdbcFixture.hpp"
+#include "tests/support/Platform.hpp"
+#include "tests/support/TempDrive.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/odbc/Recordsets.hpp"
-#include "odbc/OdbcFixture.hpp"
+#include "tests/odbc/OdbcFixture.hpp"
 
 namespace brelmix::test {
 namespace {

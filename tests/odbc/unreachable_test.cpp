@@ -10,8 +10,8 @@
 #include <chrono>
 
 #include "brelmix/odbc/Recordsets.hpp"
-#include "odbc/OdbcFixture.hpp"
-#include "support/TempDrive.hpp"
+#include "tests/odbc/OdbcFixture.hpp"
+#include "tests/support/TempDrive.hpp"
 
 namespace brelmix::test {
 namespace {

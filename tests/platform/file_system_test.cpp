@@ -8,8 +8,8 @@
 #include "brelmix/Error.hpp"
 #include "brelmix/FileSystem.hpp"
 #include "platform/native_drives.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/TempDrive.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/TempDrive.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/path_mapping.hpp"
-#include "support/TempDrive.hpp"
+#include "tests/support/TempDrive.hpp"
 
 namespace brelmix::platform::detail {
 namespace {

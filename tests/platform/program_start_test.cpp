@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "brelmix/ProgramStart.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/TempDrive.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/TempDrive.hpp"
 
 namespace brelmix::test {
 namespace {

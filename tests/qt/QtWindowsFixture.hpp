@@ -15,7 +15,7 @@
 
 #include "brelmix/brelmix.hpp"
 #include "brelmix/qt/Qt.hpp"
-#include "support/ScriptedMessageBox.hpp"
+#include "tests/support/ScriptedMessageBox.hpp"
 
 namespace brelmix::test {
 

@@ -25,8 +25,8 @@
 #include <QTest>
 #include <QValueAxis>
 
-#include "qt/QtWindowsFixture.hpp"
-#include "support/FakeRecordset.hpp"
+#include "tests/qt/QtWindowsFixture.hpp"
+#include "tests/support/FakeRecordset.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -24,8 +24,8 @@
 #include "brelmix/brelmix.hpp"
 #include "brelmix/qt/Qt.hpp"
 #include "gif_clip.hpp"
-#include "qt/QtWindowsFixture.hpp"
-#include "support/ScriptedMessageBox.hpp"
+#include "tests/qt/QtWindowsFixture.hpp"
+#include "tests/support/ScriptedMessageBox.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <limits>
 #include <optional>
 
-#include "support/Dates.hpp"
+#include "tests/support/Dates.hpp"
 #include "runtime/calendar.hpp"
-#include "support/FailureNumber.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::rt {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "brelmix/Currency.hpp"
-#include "support/FailureNumber.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/date_format.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::rt {
 namespace {

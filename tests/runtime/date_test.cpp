@@ -4,7 +4,7 @@
 
 #include "brelmix/Date.hpp"
 #include "runtime/civil.hpp"
-#include "support/FailureNumber.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix {
 namespace {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "support/Dates.hpp"
+#include "tests/support/Dates.hpp"
 #include "runtime/date_text.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::rt {
 namespace {

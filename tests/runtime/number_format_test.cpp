@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "support/FailureNumber.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix {
 namespace {

@@ -12,7 +12,7 @@
 #include "runtime/number_format.hpp"
 #include "runtime/rounding.hpp"
 #include "runtime/text_rules.hpp"
-#include "support/CommaLocale.hpp"
+#include "tests/support/CommaLocale.hpp"
 
 namespace brelmix::test {
 namespace {

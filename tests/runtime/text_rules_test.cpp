@@ -6,8 +6,8 @@
 #include <limits>
 #include <optional>
 
-#include "support/FailureNumber.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "brelmix/Error.hpp"
 #include "scramble/cipher.hpp"
-#include "support/FailureNumber.hpp"
+#include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -7,9 +7,9 @@
 #include "brelmix/clFunc.hpp"
 #include "frame/module_state.hpp"
 #include "scramble/cipher.hpp"
-#include "support/ErrorReport.hpp"
-#include "support/LateBound.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/ErrorReport.hpp"
+#include "tests/support/LateBound.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "brelmix/Error.hpp"
 #include "runtime/text_rules.hpp"
-#include "sql/OleDbConnection.hpp"
-#include "sql/SqlFixture.hpp"
+#include "tests/sql/OleDbConnection.hpp"
+#include "tests/sql/SqlFixture.hpp"
 #include "sql/connection_strings.hpp"
 
 namespace brelmix::test {

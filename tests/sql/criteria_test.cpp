@@ -3,7 +3,7 @@
 // literals of Fmto by value kind, the criteria and working texts they keep).
 #include <gtest/gtest.h>
 
-#include "sql/SqlFixture.hpp"
+#include "tests/sql/SqlFixture.hpp"
 #include "sql/criteria.hpp"
 
 namespace brelmix::test {

@@ -8,9 +8,9 @@
 
 #include "brelmix/Error.hpp"
 #include "dates/date_context.hpp"
-#include "sql/SqlFixture.hpp"
+#include "tests/sql/SqlFixture.hpp"
 #include "sql/date_literals.hpp"
-#include "support/Dates.hpp"
+#include "tests/support/Dates.hpp"
 
 namespace brelmix::test {
 namespace {

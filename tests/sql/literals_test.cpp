@@ -5,10 +5,10 @@
 #include <random>
 
 #include "brelmix/Error.hpp"
-#include "sql/OleDbConnection.hpp"
-#include "sql/SqliteDb.hpp"
+#include "tests/sql/OleDbConnection.hpp"
+#include "tests/sql/SqliteDb.hpp"
 #include "sql/literals.hpp"
-#include "support/Failure.hpp"
+#include "tests/support/Failure.hpp"
 
 namespace brelmix::test {
 namespace {

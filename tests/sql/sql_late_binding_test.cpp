@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "brelmix/Automation.hpp"
-#include "support/LateBound.hpp"
+#include "tests/support/LateBound.hpp"
 
 namespace brelmix::test {
 namespace {

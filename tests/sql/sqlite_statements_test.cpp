@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "dates/date_context.hpp"
-#include "sql/SqliteDb.hpp"
+#include "tests/sql/SqliteDb.hpp"
 #include "sql/connection_strings.hpp"
 #include "sql/criteria.hpp"
 #include "sql/date_literals.hpp"
 #include "sql/literals.hpp"
 #include "sql/statements.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/Error.hpp"
-#include "sql/SqlFixture.hpp"
+#include "tests/sql/SqlFixture.hpp"
 #include "sql/statements.hpp"
 
 namespace brelmix::test {

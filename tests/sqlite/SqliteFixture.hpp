@@ -9,8 +9,8 @@
 #include <string>
 
 #include "brelmix/Error.hpp"
-#include "support/Failure.hpp"
-#include "support/TempDrive.hpp"
+#include "tests/support/Failure.hpp"
+#include "tests/support/TempDrive.hpp"
 
 namespace brelmix::test {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/sqlite/Recordsets.hpp"
-#include "sqlite/SqliteFixture.hpp"
+#include "tests/sqlite/SqliteFixture.hpp"
 
 namespace brelmix::test {
 namespace {

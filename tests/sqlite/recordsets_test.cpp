@@ -9,7 +9,7 @@
 
 #include "brelmix/Automation.hpp"
 #include "brelmix/sqlite/Recordsets.hpp"
-#include "sqlite/SqliteFixture.hpp"
+#include "tests/sqlite/SqliteFixture.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -8,8 +8,8 @@
 #include "brelmix/clFunc.hpp"
 #include "brelmix/clToolIni.hpp"
 #include "brelmix/sqlite/Recordsets.hpp"
-#include "sqlite/SqliteFixture.hpp"
-#include "support/Platform.hpp"
+#include "tests/sqlite/SqliteFixture.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

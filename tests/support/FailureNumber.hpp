@@ -1,3 +1,3 @@
 #pragma once
 // failureNumber: the number of the library failure an action raises, 0 when it raises none.
-#include "support/Failure.hpp"
+#include "tests/support/Failure.hpp"

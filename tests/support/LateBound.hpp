@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "brelmix/Automation.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 

@@ -9,8 +9,8 @@
 
 #include "brelmix/RegionalSettings.hpp"
 #include "brelmix/clToolIni.hpp"
-#include "support/FixedClock.hpp"
-#include "support/ScriptedMessageBox.hpp"
+#include "tests/support/FixedClock.hpp"
+#include "tests/support/ScriptedMessageBox.hpp"
 
 namespace brelmix::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/chart_state.hpp"
-#include "support/DisplayLog.hpp"
+#include "tests/support/DisplayLog.hpp"
 
 namespace brelmix::test {
 

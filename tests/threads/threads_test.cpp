@@ -23,8 +23,8 @@
 #include "brelmix/clNumLet.hpp"
 #include "brelmix/clToolIni.hpp"
 #include "brelmix/sqlite/Recordsets.hpp"
-#include "support/FixedClock.hpp"
-#include "support/ScriptedMessageBox.hpp"
+#include "tests/support/FixedClock.hpp"
+#include "tests/support/ScriptedMessageBox.hpp"
 
 namespace brelmix::test {
 namespace {

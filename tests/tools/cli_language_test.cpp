@@ -12,7 +12,7 @@
 #include "parser.hpp"
 #include "runner.hpp"
 #include "session.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/RunBrelmix.hpp"
+#include "tests/tools/RunBrelmix.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/RunBrelmix.hpp"
+#include "tests/tools/RunBrelmix.hpp"
 
 namespace brelmix::test {
 namespace {

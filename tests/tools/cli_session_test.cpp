@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "answers.hpp"
-#include "automation/Probe.hpp"
+#include "tests/automation/Probe.hpp"
 #include "brelmix/Automation.hpp"
 #include "lexer.hpp"
 #include "options.hpp"
 #include "parser.hpp"
 #include "runner.hpp"
 #include "session.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "tools/LineDiff.hpp"
-#include "tools/RunBrelmix.hpp"
+#include "tests/tools/LineDiff.hpp"
+#include "tests/tools/RunBrelmix.hpp"
 
 namespace brelmix::test {
 namespace {

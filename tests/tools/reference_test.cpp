@@ -12,8 +12,8 @@
 #include <string>
 
 #include "brelmix/Automation.hpp"
-#include "tools/LineDiff.hpp"
-#include "tools/RunBrelmix.hpp"
+#include "tests/tools/LineDiff.hpp"
+#include "tests/tools/RunBrelmix.hpp"
 
 namespace brelmix::test {
 namespace {

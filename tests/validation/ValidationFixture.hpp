@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/clFunc.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "validation/ValidationFixture.hpp"
+#include "tests/validation/ValidationFixture.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "brelmix/MessageBox.hpp"
 #include "frame/module_state.hpp"
-#include "support/ErrorReport.hpp"
-#include "validation/ValidationFixture.hpp"
+#include "tests/support/ErrorReport.hpp"
+#include "tests/validation/ValidationFixture.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "brelmix/MessageBox.hpp"
 #include "frame/module_state.hpp"
-#include "support/ErrorReport.hpp"
-#include "validation/ValidationFixture.hpp"
+#include "tests/support/ErrorReport.hpp"
+#include "tests/validation/ValidationFixture.hpp"
 #include "validation/tax_id.hpp"
 
 namespace brelmix::test {

@@ -12,8 +12,8 @@
 
 #include "brelmix/Displays.hpp"
 #include "brelmix/Error.hpp"
-#include "support/DisplayLog.hpp"
-#include "support/RecordingChartWindow.hpp"
+#include "tests/support/DisplayLog.hpp"
+#include "tests/support/RecordingChartWindow.hpp"
 
 namespace brelmix::test {
 

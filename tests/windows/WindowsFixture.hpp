@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "frame/module_state.hpp"
-#include "support/Platform.hpp"
-#include "windows/RecordingDisplays.hpp"
+#include "tests/support/Platform.hpp"
+#include "tests/windows/RecordingDisplays.hpp"
 
 namespace brelmix::test {
 

@@ -2,9 +2,9 @@
 
 #include "brelmix/Clipboard.hpp"
 #include "brelmix/clFunc.hpp"
-#include "support/FailureNumber.hpp"
-#include "support/LateBound.hpp"
-#include "support/Platform.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/support/LateBound.hpp"
+#include "tests/support/Platform.hpp"
 #include "windows/grid_helpers.hpp"
 
 namespace brelmix::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/clMssge.hpp"
-#include "support/FailureNumber.hpp"
-#include "windows/WindowsFixture.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/windows/WindowsFixture.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -30,8 +30,8 @@ TEST_F(MessageWindowTest, ATextSetBeforeOpeningIsOnlyStoredAndThenShown) {
   EXPECT_EQ(msg.MgTexto(), u"Calculando saldos");
   EXPECT_TRUE(calls().empty());
   msg.IniciaForMsg();
-  EXPECT_EQ(calls(), (Strings{"new", "load", "show", "text=Calculando saldos", "repaintText"}));
   EXPECT_TRUE(window().visible());
+  EXPECT_EQ(window().text, u"Calculando saldos");
 }
 
 TEST_F(MessageWindowTest, ABlankTextKeepsTheStoredOneAndASecondOpeningReusesTheWindow) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "brelmix/clPaleta.hpp"
-#include "windows/WindowsFixture.hpp"
+#include "tests/windows/WindowsFixture.hpp"
 
 namespace brelmix::test {
 namespace {

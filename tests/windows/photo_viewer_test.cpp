@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "brelmix/clVisFot.hpp"
-#include "windows/WindowsFixture.hpp"
+#include "tests/windows/WindowsFixture.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -36,14 +36,20 @@ TEST_F(PhotoViewerTest, ShowsTheNameAndBothPicturesAndEndsTheFolderWithASeparato
   visor.ShowVisor(ruta, u"Ana Gómez", u"ana.jpg", u"firma.gif");
   EXPECT_EQ(visor.VisRuta(), ruta + u"\\");
   EXPECT_TRUE(visor.VisEsLoad());
-  EXPECT_EQ(calls(), (Strings{"new", "load", "name=Ana Gómez", "picture 1 " + toUtf8(native("ana.jpg")),
-                              "picture 2 " + toUtf8(native("firma.gif")), "show"}));
+  auto showsAna = [&] {
+    EXPECT_TRUE(window().visible());
+    EXPECT_EQ(window().name, u"Ana Gómez");
+    EXPECT_EQ(window().picture(PhotoWindow::Control::Photo), native("ana.jpg"));
+    EXPECT_EQ(window().picture(PhotoWindow::Control::Signature), native("firma.gif"));
+  };
+  showsAna();
   EXPECT_TRUE(box->shown.empty());
-  // "??" keeps every property.
-  size_t from = calls().size();
+  // "??" keeps every property, and the window shows them again.
+  window().hide();
+  window().name.clear();
+  window().pictures = {};
   visor.ShowVisor(u"??", u"??", u"??", u"??");
-  EXPECT_EQ(callsSince(from), (Strings{"name=Ana Gómez", "picture 1 " + toUtf8(native("ana.jpg")),
-                                       "picture 2 " + toUtf8(native("firma.gif")), "show"}));
+  showsAna();
   EXPECT_EQ(visor.VisRuta(), ruta + u"\\");  // no second separator
 }
 

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "brelmix/clBarPgs.hpp"
-#include "support/FailureNumber.hpp"
-#include "windows/WindowsFixture.hpp"
+#include "tests/support/FailureNumber.hpp"
+#include "tests/windows/WindowsFixture.hpp"
 #include "runtime/number_format.hpp"
 #include "windows/percentage.hpp"
 
@@ -51,9 +51,16 @@ TEST_F(ProgressWindowTest, CreationNamesTheModuleAndReleaseClearsItAndUnloads) {
 
 TEST_F(ProgressWindowTest, StartShowsTheWindowWithFreshCounters) {
   bar.IniciarBar(u"Contabilizando", 250, true, false, u"", -1, -1);
-  EXPECT_EQ(calls(), (Strings{"new", "load", "LabTit=Contabilizando ...", "LabMsg=Procesando...", "Pb1.max 100",
-                              "Pb1.min 0", "Pb1 0", "LabPor=0%", "LabReg=Registro 0 de 250", "show", "Pb1 shown",
-                              "repaint LabTit", "repaint LabMsg"}));
+  // What the user sees: the window up, its labels and a main bar at 0 of 0..100.
+  EXPECT_TRUE(window().loaded() && window().visible());
+  EXPECT_EQ(label(Label::Title), u"Contabilizando ...");
+  EXPECT_EQ(label(Label::Message), u"Procesando...");
+  EXPECT_EQ(label(Label::Percent), u"0%");
+  EXPECT_EQ(label(Label::Records), u"Registro 0 de 250");
+  const auto& main = window().bar(Bar::Main);
+  EXPECT_EQ((std::array{main.minimum, main.maximum, main.value}), (std::array{0, 100, 0}));
+  EXPECT_TRUE(main.visible);
+  EXPECT_FALSE(window().bar(Bar::Sub).visible);
   EXPECT_TRUE(bar.BarCargado());
   EXPECT_EQ(bar.SetMensaje(), u"");  // the message property is not changed
 

@@ -19,8 +19,8 @@
 #include "ScreenShot.hpp"
 #include "brelmix/brelmix.hpp"
 #include "brelmix/qt/Qt.hpp"
-#include "qt/QtWindowsFixture.hpp"
-#include "support/FakeRecordset.hpp"
+#include "tests/qt/QtWindowsFixture.hpp"
+#include "tests/support/FakeRecordset.hpp"
 
 namespace brelmix::test {
 namespace {
