@@ -5,6 +5,7 @@
 #include "calc/calc_members.hpp"
 #include "charts/charts_members.hpp"
 #include "dates/dates_members.hpp"
+#include "documents/documents_registration.hpp"
 #include "files/files_members.hpp"
 #include "frame/frame_members.hpp"
 #include "numbers/clArry_members.hpp"
@@ -41,6 +42,7 @@ void registerLibraryClasses(ClassTable& table) {
   table.add<clFSobj>(u"Brelmix.clFSobj", registerClFSobjMembers);
   table.add<clFile>(u"Brelmix.clFile", registerClFileMembers);
   table.add<clGraph>(u"Brelmix.clGraph", registerGraphMembers);
+  table.add<clDocumento>(u"Brelmix.clDocumento", registerDocumentoMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
   table.add<SnapshotRecordset>(u"ADODB.Recordset", registerRecordsetMembers);
   table.add<RecordsetField>(u"ADODB.Field", registerFieldMembers);

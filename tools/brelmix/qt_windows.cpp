@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
@@ -152,7 +153,33 @@ class QtHostWindows final : public HostWindows {
   std::unique_ptr<WindowPictures> pictures_;
 };
 
+// Brings up Qt off any screen on the first document saved, then writes with Qt's writer.
+class OffscreenPdfWriter final : public DocumentWriter {
+ public:
+  OffscreenPdfWriter(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+  int32_t writePdf(const Document& document, const std::string& path) override {
+    if (!QCoreApplication::instance()) {
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      qInstallMessageHandler(quietNotes);
+      app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    if (!writer_) writer_ = qt::newPdfWriter();
+    return writer_->writePdf(document, path);
+  }
+
+ private:
+  int& argc_;
+  char** argv_;
+  std::unique_ptr<QGuiApplication> app_;
+  std::shared_ptr<DocumentWriter> writer_;
+};
+
 }  // namespace
+
+void installDocumentWriter(int& argc, char** argv) {
+  platform::setDocumentWriter(std::make_shared<OffscreenPdfWriter>(argc, argv));
+}
 
 std::unique_ptr<HostWindows> startWindows(int& argc, char** argv, const Options& options, std::ostream& err) {
   if (!options.windows) return nullptr;
