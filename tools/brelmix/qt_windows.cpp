@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
@@ -162,7 +161,7 @@ class OffscreenPdfWriter final : public DocumentWriter {
     if (!QCoreApplication::instance()) {
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       qInstallMessageHandler(quietNotes);
-      app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+      app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     if (!writer_) writer_ = qt::newPdfWriter();
     return writer_->writePdf(document, path);
@@ -171,7 +170,7 @@ class OffscreenPdfWriter final : public DocumentWriter {
  private:
   int& argc_;
   char** argv_;
-  std::unique_ptr<QGuiApplication> app_;
+  std::unique_ptr<QApplication> app_;
   std::shared_ptr<DocumentWriter> writer_;
 };
 

@@ -32,7 +32,7 @@ void uninstall();
 std::shared_ptr<MessageBox> newMessageBox();
 
 // A writer of documents as PDF files (clDocumento.Guardar) with Qt Print Support: A4
-// pages, vector text, tables and charts; needs a QGuiApplication (offscreen will do).
+// pages, vector text, tables and charts; needs a QApplication (offscreen will do).
 std::shared_ptr<DocumentWriter> newPdfWriter();
 
 // The window of that name now loaded ("FrmBar", "FrmMsg", "FrmPal", "FrmFfo", "FrmGra", or
