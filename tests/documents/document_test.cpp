@@ -32,13 +32,13 @@ std::shared_ptr<SnapshotRecordset> snapshot(std::vector<String> names, std::vect
   return std::make_shared<SnapshotRecordset>(RecordsetRows{std::move(names), std::move(records)});
 }
 
-class DocumentTest : public ChartsTest {
+class ClDocumentoTest : public ChartsTest {
  protected:
-  DocumentTest() : writer(std::make_shared<RecordingDocumentWriter>()) {
+  ClDocumentoTest() : writer(std::make_shared<RecordingDocumentWriter>()) {
     platform::setDocumentWriter(writer);
     drive.folder("Informes");
   }
-  ~DocumentTest() override { platform::setDocumentWriter(nullptr); }
+  ~ClDocumentoTest() override { platform::setDocumentWriter(nullptr); }
 
   // The test's chart controller as a late-bound value (it stays the test's own).
   Value graphValue() { return object(std::shared_ptr<clGraph>(&graph, [](clGraph*) {})); }
@@ -53,7 +53,7 @@ class DocumentTest : public ChartsTest {
   clDocumento doc;
 };
 
-TEST_F(DocumentTest, TheWriterReceivesThePageModelAndTheFileTakesItsPlace) {
+TEST_F(ClDocumentoTest, TheWriterReceivesThePageModelAndTheFileTakesItsPlace) {
   useCommaLocale();
   clock->moment = Date::fromParts(2026, 12, 1, 8, 5, 0);
   doc.Titulo(u"Informe de noviembre");
@@ -113,7 +113,7 @@ TEST_F(DocumentTest, TheWriterReceivesThePageModelAndTheFileTakesItsPlace) {
   EXPECT_EQ(doc.Paginas(), 2);
 }
 
-TEST_F(DocumentTest, ATableFromARecordsetLeavesTheRecordsetWhereItWas) {
+TEST_F(ClDocumentoTest, ATableFromARecordsetLeavesTheRecordsetWhereItWas) {
   auto rs = snapshot({u"Sucursal", u"Total"}, {{u"Cali", 1.0}, {u"Bogotá", 2.0}});
   rs->moveNext();
   doc.Tabla(object(rs));
@@ -121,7 +121,7 @@ TEST_F(DocumentTest, ATableFromARecordsetLeavesTheRecordsetWhereItWas) {
   EXPECT_EQ(doc.document().blocks[0].table.rows.size(), 2u);
 }
 
-TEST(DocumentRulesTest, FiguresAreToldFromTexts) {
+TEST(DocumentPageRulesTest, FiguresAreToldFromTexts) {
   platform::setRegional(RegionalSettings::commaLocale());
   for (const char16_t* figure : {u"$ 75.237.533,50", u"-$ 1.979.251,50", u"-9,5%", u"(1.200)", u"0", u"+3"})
     EXPECT_TRUE(documents::ReadsAsFigure(figure)) << toUtf8(figure);
@@ -132,7 +132,7 @@ TEST(DocumentRulesTest, FiguresAreToldFromTexts) {
 
 // Bad input fails with the library's numbers and Spanish texts, and nothing reaches the
 // writer or the disk.
-TEST_F(DocumentTest, BadInputFailsClearly) {
+TEST_F(ClDocumentoTest, BadInputFailsClearly) {
   struct Case {
     const char* what;
     std::function<void(clDocumento&)> action;
@@ -187,7 +187,7 @@ TEST_F(DocumentTest, BadInputFailsClearly) {
   EXPECT_TRUE(std::filesystem::is_empty(drive.path("Informes")));
 }
 
-TEST_F(DocumentTest, AWriterThatBreaksOffLeavesNoFileAndTheOlderOneAsItWas) {
+TEST_F(ClDocumentoTest, AWriterThatBreaksOffLeavesNoFileAndTheOlderOneAsItWas) {
   drive.write("Informes/noviembre.pdf", "anterior");
   writer->failWith = 61;  // disk full
   doc.Parrafo(u"x");
@@ -200,7 +200,7 @@ TEST_F(DocumentTest, AWriterThatBreaksOffLeavesNoFileAndTheOlderOneAsItWas) {
             1);
 }
 
-TEST_F(DocumentTest, WithoutAWriterSavingFailsAndLeavesNothing) {
+TEST_F(ClDocumentoTest, WithoutAWriterSavingFailsAndLeavesNothing) {
   platform::setDocumentWriter(nullptr);
   doc.Parrafo(u"x");
   const Failure f = failureOf([&] { doc.Guardar(u"C:\\Informes\\a.pdf"); });
@@ -210,7 +210,7 @@ TEST_F(DocumentTest, WithoutAWriterSavingFailsAndLeavesNothing) {
 }
 
 // By name, as a host script reaches it: the members and their optional arguments.
-TEST_F(DocumentTest, AHostReachesItByName) {
+TEST_F(ClDocumentoTest, AHostReachesItByName) {
   std::shared_ptr<Object> d = CreateObject(u"Brelmix.clDocumento");
   std::vector<Value> args{Value(u"Informe")};
   d->Invoke(u"Titulo", CallKind::Method, args);

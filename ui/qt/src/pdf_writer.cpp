@@ -107,8 +107,13 @@ class Pass {
     label.replace(QStringLiteral("{n}"), QString::number(page_));
     label.replace(QStringLiteral("{total}"), QString::number(total_));
     painter_->drawText(band, Qt::AlignLeft | Qt::AlignVCenter, toQ(doc_.footer));
-    painter_->drawText(band, Qt::AlignHCenter | Qt::AlignVCenter, toQ(doc_.title));
     painter_->drawText(band, Qt::AlignRight | Qt::AlignVCenter, label);
+    // The title in the middle, when it fits between the two without touching them.
+    const QFontMetricsF m(painter_->font(), &writer_);
+    const double side = std::max(m.horizontalAdvance(toQ(doc_.footer)), m.horizontalAdvance(label)) + mm(4);
+    const QString title = m.elidedText(toQ(doc_.title), Qt::ElideRight, band.width() - 2 * side);
+    if (!title.isEmpty() && title != QStringLiteral("…"))
+      painter_->drawText(band, Qt::AlignHCenter | Qt::AlignVCenter, title);
     painter_->restore();
   }
 
