@@ -13,6 +13,8 @@
 
 namespace brelmix {
 
+class ChartWindow;
+
 namespace charts {
 class ChartForm;
 }
@@ -70,6 +72,9 @@ class BRELMIX_API clGraph : public Object {
   bool GraCargado() const { return cargado_; }
   bool GraIniciado() const { return iniciado_; }
   bool GraRsOpen() const { return rsOpen_; }
+  // The chart window as the last drawing left it (its data, kind and texts), for a
+  // document that takes the chart; nullptr while no chart has been drawn.
+  const ChartWindow* drawnChart() const;
 
  private:
   // The loaders' common frame: nothing without data; the "No hay registros" box for an

@@ -5,6 +5,7 @@
 #include "calc/calc_registration.hpp"
 #include "charts/charts_registration.hpp"
 #include "dates/dates_registration.hpp"
+#include "documents/documents_registration.hpp"
 #include "files/files_registration.hpp"
 #include "frame/frame_registration.hpp"
 #include "numbers/clArry_registration.hpp"
@@ -41,6 +42,7 @@ void registerLibraryClasses(ClassTable& table) {
   table.add<clFSobj>(u"Brelmix.clFSobj", registerClFSobjMembers);
   table.add<clFile>(u"Brelmix.clFile", registerClFileMembers);
   table.add<clGraph>(u"Brelmix.clGraph", registerGraphMembers);
+  table.add<clDocumento>(u"Brelmix.clDocumento", registerDocumentoMembers);
   table.add<Dictionary>(u"Scripting.Dictionary", registerDictionaryMembers);
   table.add<SnapshotRecordset>(u"ADODB.Recordset", registerRecordsetMembers);
   table.add<RecordsetField>(u"ADODB.Field", registerFieldMembers);

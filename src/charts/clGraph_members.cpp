@@ -49,6 +49,10 @@ void clGraph::closeCopy() {
   rsOpen_ = false;
 }
 
+const ChartWindow* clGraph::drawnChart() const {
+  return cargado_ && iniciado_ && frm_ ? &frm_->display() : nullptr;
+}
+
 charts::ChartForm& clGraph::form() {
   if (!iniciado_) IniciaFrmGra(false);
   if (!frm_) raise(errObjectNotSet);

@@ -161,7 +161,9 @@ TEST_F(PostgresReportTest, TheHostPrintsTheSameReportFromTheServer) {
     return output;
   };
   const std::string expected = run("sqlite.bas");
-  EXPECT_NE(expected.find("Total del mes: 120 ventas por $ 75237533,5"), std::string::npos) << expected;
+  EXPECT_NE(expected.find("En noviembre de 2026 se registraron 120 ventas por $ 75.237.533,50.\n"), std::string::npos)
+      << expected;
+  EXPECT_NE(expected.find("Informe en PDF: informe-mensual.pdf, 3 páginas.\n"), std::string::npos) << expected;
   EXPECT_EQ(run("server.bas"), expected);
 }
 #endif

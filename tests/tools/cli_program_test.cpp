@@ -261,3 +261,19 @@ TEST(CliProgramTest, ScriptsRepeatStatementsInLoops) {
 
 }  // namespace
 }  // namespace brelmix::test
+
+namespace brelmix::test {
+namespace {
+
+// Command returns the switches the run was started with (--command), "" without them.
+TEST(CliProgramTest, CommandReturnsTheSwitchesOfTheRun) {
+  Outcome r = runBrelmix({"--command", "/detalle /mes=11", "Command", "InStr(1, Command, \"/DETALLE\", 1) > 0"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "/detalle /mes=11\nTrue\n");
+  r = runBrelmix({"Len(Command)"});
+  EXPECT_EQ(r.out, "0\n");
+  EXPECT_EQ(runBrelmix({"--command"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace brelmix::test

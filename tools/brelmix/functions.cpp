@@ -12,6 +12,12 @@
 
 namespace brelmix::cli {
 
+namespace {
+thread_local String commandText;
+}  // namespace
+
+void setCommandText(String text) { commandText = std::move(text); }
+
 // The arguments of one call, converted one by one; a conversion that fails names the
 // argument's position and name and the function.
 class BuiltinArgs {
@@ -300,6 +306,7 @@ const Builtin kBuiltins[] = {
        return Value(int32_t{0});
      }},
     // Objects and boxes.
+    {u"Command", 0, 0, u"", false, [](const BuiltinArgs&) { return Value(commandText); }},
     {u"CreateObject", 1, 1, u"class", false, [](const BuiltinArgs& a) { return Value(CreateObject(a.text(0))); }},
     {u"MsgBox", 1, 3, u"prompt,buttons,title", false, messageBox},
 };

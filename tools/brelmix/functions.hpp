@@ -20,5 +20,8 @@ bool callableBare(const Builtin& f);
 Value callBuiltin(const Builtin& f, std::vector<Value>& args);
 // Every function's name, in the order of the help text.
 std::vector<String> builtinNames();
+// The text the Command function returns on this thread: the host's --command option, as
+// a program of the host family is started with its own switches ("/detalle").
+void setCommandText(String text);
 
 }  // namespace brelmix::cli

@@ -17,6 +17,7 @@
 #ifdef BRELMIX_WITH_ODBC
 #include "brelmix/odbc/Recordsets.hpp"
 #endif
+#include "functions.hpp"
 #include "host.hpp"
 #include "listing.hpp"
 #include "options.hpp"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<HostWindows> windows;
   try {
     windows = startWindows(argc, argv, options, std::cerr);
+    if (!windows) installDocumentWriter(argc, argv);
     installSeams(options, windows ? windows->messageBox() : nullptr);
   } catch (const UsageError& e) {
     return usage(e.what());
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
 #ifdef BRELMIX_WITH_ODBC
   brelmix::odbc::install();  // ... and ODBC data sources; other texts still go to SQLite
 #endif
+  brelmix::cli::setCommandText(brelmix::fromUtf8(options.command));
   Session session(std::cout);
   if (windows) session.afterEachStatement([&windows] { windows->settle(); });
   try {

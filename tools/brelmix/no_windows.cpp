@@ -8,4 +8,6 @@ std::unique_ptr<HostWindows> startWindows(int&, char**, const Options& options, 
   return nullptr;
 }
 
+void installDocumentWriter(int&, char**) {}
+
 }  // namespace brelmix::cli

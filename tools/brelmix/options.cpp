@@ -100,6 +100,8 @@ Options parseOptions(int argc, const char* const* argv) {
       else o.paletteColour = parseColour(choice);
     } else if (a == "--record-boxes") {
       o.boxRecord = value(a);
+    } else if (a == "--command") {
+      o.command = value(a);
     } else {
       throw UsageError("unknown option " + std::string(a));
     }
@@ -198,6 +200,8 @@ Options:
                          {"flags":..,"icon":..,"title":..,"prompt":..,"answer":..}
   --param NAME=VALUE     a host parameter for clToolIni.Inicializar at start-up
                          (repeatable; e.g. --param MotorBaseDatos=2)
+  --command TEXT         what the script's Command function returns, the switches a
+                         program of the family is started with (e.g. --command /detalle)
   --no-windows           keep the library's windows hidden even on a display
   --window-pictures DIR  write a PNG of each window to DIR each time it is shown or
                          has changed: DIR/FrmBar-1.png, DIR/FrmGra-2.png... (the n-th

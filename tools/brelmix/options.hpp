@@ -32,6 +32,7 @@ struct Options {
   std::optional<int32_t> paletteColour;     // --palette R,G,B (a Long colour), or
   bool paletteCancel = false;               // --palette cancel
   std::optional<std::string> boxRecord;     // --record-boxes FILE
+  std::string command;                      // --command TEXT, what Command returns
 };
 
 // Throws UsageError.

@@ -152,7 +152,33 @@ class QtHostWindows final : public HostWindows {
   std::unique_ptr<WindowPictures> pictures_;
 };
 
+// Brings up Qt off any screen on the first document saved, then writes with Qt's writer.
+class OffscreenPdfWriter final : public DocumentWriter {
+ public:
+  OffscreenPdfWriter(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+  int32_t writePdf(const Document& document, const std::string& path) override {
+    if (!QCoreApplication::instance()) {
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      qInstallMessageHandler(quietNotes);
+      app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    if (!writer_) writer_ = qt::newPdfWriter();
+    return writer_->writePdf(document, path);
+  }
+
+ private:
+  int& argc_;
+  char** argv_;
+  std::unique_ptr<QApplication> app_;
+  std::shared_ptr<DocumentWriter> writer_;
+};
+
 }  // namespace
+
+void installDocumentWriter(int& argc, char** argv) {
+  platform::setDocumentWriter(std::make_shared<OffscreenPdfWriter>(argc, argv));
+}
 
 std::unique_ptr<HostWindows> startWindows(int& argc, char** argv, const Options& options, std::ostream& err) {
   if (!options.windows) return nullptr;

@@ -26,6 +26,12 @@ class HostWindows {
   virtual void finish() = 0;
 };
 
+// Documents (clDocumento.Guardar) for a run without the windows: a PDF writer that brings
+// up Qt off any screen the first time a document is saved; nothing in a host built
+// without the Qt windows (saving then fails with the library's "No hay un escritor de
+// documentos PDF instalado"). A run with the windows has the writer they install.
+void installDocumentWriter(int& argc, char** argv);
+
 // The windows the options and the environment ask for, nullptr for none (--no-windows, or
 // no display and no --window-pictures). Throws UsageError when the options ask for
 // something this host cannot do.

@@ -65,6 +65,7 @@ void install() {
   platform::setMessageBox(detail::newMessageBox());
   platform::setClipboard(std::make_shared<QtClipboard>());
   platform::setPendingEvents(std::make_shared<QtPendingEvents>());
+  platform::setDocumentWriter(newPdfWriter());
 }
 
 std::shared_ptr<MessageBox> newMessageBox() { return detail::newMessageBox(); }
@@ -74,6 +75,7 @@ void uninstall() {
   platform::setMessageBox(nullptr);
   platform::setClipboard(nullptr);
   platform::setPendingEvents(nullptr);
+  platform::setDocumentWriter(nullptr);
 }
 
 QWidget* findWindow(StringView name) {

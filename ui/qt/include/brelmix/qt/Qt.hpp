@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "brelmix/Documents.hpp"
 #include "brelmix/MessageBox.hpp"
 
 #include "brelmix/String.hpp"
@@ -19,8 +20,9 @@ class QWidget;
 
 namespace brelmix::qt {
 
-// Installs the Qt displays, message box, clipboard and pending events (DoEvents runs
-// Qt's pending events) for the calling thread, which must be the QApplication's thread.
+// Installs the Qt displays, message box, clipboard, pending events (DoEvents runs Qt's
+// pending events) and PDF document writer for the calling thread, which must be the
+// QApplication's thread.
 void install();
 // Restores the library's defaults for the calling thread.
 void uninstall();
@@ -28,6 +30,10 @@ void uninstall();
 // A message box on Qt (the one install() puts in force), for a host that combines it with
 // boxes of its own.
 std::shared_ptr<MessageBox> newMessageBox();
+
+// A writer of documents as PDF files (clDocumento.Guardar) with Qt Print Support: A4
+// pages, vector text, tables and charts; needs a QApplication (offscreen will do).
+std::shared_ptr<DocumentWriter> newPdfWriter();
 
 // The window of that name now loaded ("FrmBar", "FrmMsg", "FrmPal", "FrmFfo", "FrmGra", or
 // "MsgBox" for a message box being shown), nullptr when there is none.
