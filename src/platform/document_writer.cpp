@@ -3,7 +3,7 @@
 #include "brelmix/Documents.hpp"
 
 #include "brelmix/Error.hpp"
-#include "platform/thread_seam.hpp"
+#include "runtime/thread_seam.hpp"
 
 namespace brelmix {
 
@@ -18,7 +18,7 @@ class NoDocumentWriter final : public DocumentWriter {
   }
 };
 
-using Seam = platform::detail::ThreadSeam<DocumentWriter, NoDocumentWriter>;
+using Seam = rt::detail::ThreadSeam<DocumentWriter, NoDocumentWriter>;
 
 }  // namespace
 
