@@ -93,9 +93,11 @@ const char* expected(ParamType kind) {
 // conversions the member would apply, so that a value that does not convert is reported
 // with its parameter.
 Value argument(const Member& member, const Parameter& p, PyObject* o) {
-  // The usual argument, a str for a String or a bool for a Boolean, is taken as it is.
+  // The usual argument, a str for a String, a bool for a Boolean or a Decimal for a
+  // Currency, is taken as it is.
   if (p.kind == ParamType::String && PyUnicode_Check(o)) return Value(fromPython(o));
   if (p.kind == ParamType::Boolean && PyBool_Check(o)) return Value(o == Py_True);
+  if (p.kind == ParamType::Currency && isDecimal(o)) return decimalValue(o);
   const bool scalar = p.kind != ParamType::Variant && p.kind != ParamType::Object;
   if (scalar && !scalarLike(o))
     callMistake(member, "argument '" + nameText(p.name) + "' must be " + expected(p.kind) + ", not " +

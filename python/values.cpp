@@ -59,8 +59,8 @@ Value integerValue(py::handle value) {
 // decimal context: Decimal's str (called through the type itself, as a subclass may write
 // itself otherwise) is the digits and exponent it holds, and costs far less than Decimal
 // arithmetic.
-Value currencyValue(py::handle value) {
-  PyObject* text = reinterpret_cast<PyTypeObject*>(known().decimal.ptr())->tp_str(value.ptr());
+Value currencyValue(PyObject* value) {
+  PyObject* text = reinterpret_cast<PyTypeObject*>(known().decimal.ptr())->tp_str(value);
   if (!text) throw py::error_already_set();
   py::object owner = py::reinterpret_steal<py::object>(text);
   Py_ssize_t size = 0;
@@ -140,6 +140,8 @@ void defineValues(py::module_& m) {
   k.decimal = decimal.attr("Decimal");
 }
 
+Value decimalValue(PyObject* decimal) { return currencyValue(decimal); }
+
 py::object nothing() { return known().nothing; }
 
 bool isScalarMarker(PyObject* o) { return Py_TYPE(o) == known().emptyType; }
@@ -162,7 +164,7 @@ Value toValue(py::handle value) {
   if (Py_TYPE(o) == k.emptyType) return Value();
   if (Py_TYPE(o) == k.nothingType) return Value(std::shared_ptr<Object>());
   if (const std::shared_ptr<Object>* held = heldObject(value)) return Value(*held);
-  if (isDecimal(o)) return currencyValue(value);
+  if (isDecimal(o)) return currencyValue(o);
   if (PyDate_Check(o) || PyTime_Check(o)) return dateValue(value);
   if (PyDict_Check(o)) return dictionaryValue(value);
   return Value(std::shared_ptr<Object>(std::make_shared<HostObject>(py::reinterpret_borrow<py::object>(value))));
