@@ -93,6 +93,11 @@ const char* expected(ParamType kind) {
 // conversions the member would apply, so that a value that does not convert is reported
 // with its parameter.
 Value argument(const Member& member, const Parameter& p, PyObject* o) {
+  // The usual argument, a str for a String, a bool for a Boolean or a Decimal for a
+  // Currency, is taken as it is.
+  if (p.kind == ParamType::String && PyUnicode_Check(o)) return Value(fromPython(o));
+  if (p.kind == ParamType::Boolean && PyBool_Check(o)) return Value(o == Py_True);
+  if (p.kind == ParamType::Currency && isDecimal(o)) return decimalValue(o);
   const bool scalar = p.kind != ParamType::Variant && p.kind != ParamType::Object;
   if (scalar && !scalarLike(o))
     callMistake(member, "argument '" + nameText(p.name) + "' must be " + expected(p.kind) + ", not " +
@@ -167,10 +172,11 @@ bool Member::indexed() const {
 
 bool Member::assignable() const { return find(CallKind::PropertyLet) || find(CallKind::PropertySet); }
 
-Member memberOf(const automation::MemberDescription& description) {
+Member memberOf(StringView progId, const automation::MemberDescription& description) {
   Member m{description.name, nameText(description.name), {}};
   for (const automation::MemberForm& f : description.forms) {
-    Form form{f.kind, f.returnsValue, f.signature, parseParameters(f.signature), {}};
+    Form form{f.kind, f.returnsValue, f.signature, parseParameters(f.signature), {}, 0, 0,
+              automation::MemberHandle(progId, description.name, f.kind)};
     if (const size_t as = f.signature.rfind(u") As "); f.returnsValue && as != String::npos)
       form.resultType = f.signature.substr(as + 5);
     form.required = form.params.size();
@@ -185,12 +191,13 @@ Member memberOf(const automation::MemberDescription& description) {
 
 namespace {
 
-// Reaches a member; a failure names the class and member as its source.
-Value invokeNamed(Object& object, const String& member, CallKind kind, std::span<Value> values) {
+// Reaches a member's form (through its handle when there is one, else by name); a failure
+// names the class and member as its source.
+Value invokeNamed(Object& object, const Member& member, const Form* form, CallKind kind, std::span<Value> values) {
   try {
-    return object.Invoke(member, kind, values);
+    return form ? form->handle.invoke(object, values) : object.Invoke(member.name, kind, values);
   } catch (const Error& e) {
-    Error named(e.number(), e.description(), object.TypeName() + u"." + member);
+    Error named(e.number(), e.description(), object.TypeName() + u"." + member.name);
     named.setDetail(e.detail());
     throw named;
   }
@@ -263,7 +270,7 @@ py::object call(Object& object, const Member& member, const Form& form, PyObject
   if (count < form.required)
     callMistake(member, "missing required argument '" + nameText(form.params[count].name) + "'");
   std::span<Value> passed = values.span();
-  Value result = intoLibrary([&] { return invokeNamed(object, member.name, form.kind, passed); });
+  Value result = intoLibrary([&] { return invokeNamed(object, member, &form, form.kind, passed); });
   return results(form, result, passed);
 }
 
@@ -294,7 +301,7 @@ void assign(Object& object, const Member& member, const py::args& index, py::han
   CallKind kind = CallKind::PropertyLet;
   if (member.find(CallKind::PropertySet) && (isObject || !member.find(CallKind::PropertyLet)))
     kind = CallKind::PropertySet;
-  intoLibrary([&] { return invokeNamed(object, member.name, kind, values); });
+  intoLibrary([&] { return invokeNamed(object, member, member.find(kind), kind, values); });
 }
 
 }  // namespace brelmix::python

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "brelmix/Automation.hpp"
+#include "brelmix/MemberHandle.hpp"
 #include "brelmix/Object.hpp"
 #include "signature.hpp"
 
@@ -29,6 +30,7 @@ struct Form {
   String resultType;  // "" for none
   size_t required = 0;  // parameters before the first optional one
   size_t lastByRef = 0;  // one past the last by-reference parameter, 0 when none
+  automation::MemberHandle handle;  // the member found once, reached without its name
 };
 
 struct Member {
@@ -41,7 +43,8 @@ struct Member {
   bool assignable() const;
 };
 
-Member memberOf(const automation::MemberDescription& description);
+// The member of the class registered under progId.
+Member memberOf(StringView progId, const automation::MemberDescription& description);
 
 // Names of members and parameters compared without regard to case.
 bool sameName(StringView a, StringView b);

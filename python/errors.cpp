@@ -2,6 +2,7 @@
 
 #include <pybind11/eval.h>
 
+#include <atomic>
 #include <optional>
 #include <utility>
 
@@ -75,6 +76,9 @@ py::object& classOfNumber() {
 }
 
 thread_local std::optional<py::error_already_set> kept;
+// How many threads hold a kept exception: every call into the library asks, and the usual
+// answer, none, costs no look-up of the thread's own.
+std::atomic<int> threadsKeeping{0};
 
 }  // namespace
 
@@ -106,16 +110,21 @@ Error failureOf(const py::error_already_set& e) {
 }
 
 void throwKept(py::error_already_set&& e) {
-  if (!kept) kept.emplace(std::move(e));
+  if (!kept) {
+    kept.emplace(std::move(e));
+    threadsKeeping.fetch_add(1, std::memory_order_relaxed);
+  }
   throw PythonFailure();
 }
 
-bool pythonErrorKept() { return kept.has_value(); }
+bool pythonErrorKept() { return threadsKeeping.load(std::memory_order_relaxed) != 0 && kept.has_value(); }
 
 void raiseKept() {
-  if (!kept) return;
+  // A thread sees its own count first: none kept anywhere means none kept here.
+  if (threadsKeeping.load(std::memory_order_relaxed) == 0 || !kept) return;
   py::error_already_set e = std::move(*kept);
   kept.reset();
+  threadsKeeping.fetch_sub(1, std::memory_order_relaxed);
   throw e;
 }
 

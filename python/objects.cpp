@@ -241,7 +241,7 @@ brelmix.CallByName.)")},
     c.name = d.name;
     c.progId = d.progId;
     c.creatable = d.creatable;
-    for (const automation::MemberDescription& md : d.members) c.members.push_back(memberOf(md));
+    for (const automation::MemberDescription& md : d.members) c.members.push_back(memberOf(d.progId, md));
   }
   for (ClassEntry& c : r.classes) {
     c.type = makeClass(c);

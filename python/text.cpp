@@ -1,5 +1,6 @@
 #include "text.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace brelmix::python {
@@ -13,12 +14,23 @@ bool isSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 }  // namespace
 
 py::str toPython(StringView text) {
+  char16_t widest = 0;
   bool surrogates = false;
-  for (char16_t c : text) surrogates = surrogates || isSurrogate(c);
+  for (char16_t c : text) {
+    widest = std::max(widest, c);
+    surrogates = surrogates || isSurrogate(c);
+  }
   PyObject* s = nullptr;
   if (!surrogates) {
-    // Each code unit is one character.
-    s = PyUnicode_FromKindAndData(PyUnicode_2BYTE_KIND, text.data(), static_cast<Py_ssize_t>(text.size()));
+    // Each code unit is one character, stored in one byte when all of them fit.
+    const auto size = static_cast<Py_ssize_t>(text.size());
+    s = PyUnicode_New(size, widest);
+    if (s && widest < 0x100) {
+      Py_UCS1* out = PyUnicode_1BYTE_DATA(s);
+      for (char16_t c : text) *out++ = static_cast<Py_UCS1>(c);
+    } else if (s) {
+      std::memcpy(PyUnicode_2BYTE_DATA(s), text.data(), text.size() * sizeof(char16_t));
+    }
   } else {
     // Pairs become their character; an unpaired surrogate stays as it is.
     int byteOrder = kLittleEndian ? -1 : 1;

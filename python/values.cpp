@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <utility>
 
+#include "brelmix/DecimalText.hpp"
 #include "brelmix/Dictionary.hpp"
 #include "brelmix/Error.hpp"
 #include "brelmix/Language.hpp"
@@ -24,7 +26,7 @@ struct NothingMarker {};
 
 // Objects and types the conversions use on every call, kept for the interpreter's life.
 struct Known {
-  py::object empty, nothing, decimal, roundHalfEven, tenThousandth;
+  py::object empty, nothing, decimal;
   PyTypeObject* emptyType = nullptr;
   PyTypeObject* nothingType = nullptr;
 };
@@ -53,37 +55,18 @@ Value integerValue(py::handle value) {
 }
 
 // The nearest ten-thousandth, halves to even; beyond the Currency range (or not a number)
-// is an overflow.
-Value currencyValue(py::handle value) {
-  const Known& k = known();
-  // The usual amount has at most four decimals: scaled by 10^4 it is a whole number.
-  if (PyObject* scaled = PyObject_CallMethod(value.ptr(), "scaleb", "i", 4)) {
-    py::object owner = py::reinterpret_steal<py::object>(scaled);
-    if (PyObject* whole = PyNumber_Long(scaled)) {
-      py::object wholeOwner = py::reinterpret_steal<py::object>(whole);
-      if (PyObject_RichCompareBool(scaled, whole, Py_EQ) == 1) {
-        int overflow = 0;
-        const long long r = PyLong_AsLongLongAndOverflow(whole, &overflow);
-        if (overflow != 0) raise(errOverflow);
-        return Value(Currency::fromRaw(r));
-      }
-    }
-  }
-  PyErr_Clear();  // not finite, or more decimals: the rounding below
-  if (!value.attr("is_finite")().cast<bool>()) raise(errOverflow);
-  py::object scaled;
-  try {
-    scaled = value.attr("quantize")(k.tenThousandth, k.roundHalfEven);
-  } catch (const py::error_already_set&) {  // more digits than the decimal context holds
-    raise(errOverflow);
-  }
-  if (!scaled.attr("is_finite")().cast<bool>()) raise(errOverflow);
-  py::object raw = py::reinterpret_steal<py::object>(PyNumber_Long(scaled.attr("scaleb")(4).ptr()));
-  if (!raw) throw py::error_already_set();
-  int overflow = 0;
-  const long long r = PyLong_AsLongLongAndOverflow(raw.ptr(), &overflow);
-  if (overflow != 0) raise(errOverflow);
-  return Value(Currency::fromRaw(r));
+// is an overflow. The Decimal's own text is read exactly by the library, whatever the
+// decimal context: Decimal's str (called through the type itself, as a subclass may write
+// itself otherwise) is the digits and exponent it holds, and costs far less than Decimal
+// arithmetic.
+Value currencyValue(PyObject* value) {
+  PyObject* text = reinterpret_cast<PyTypeObject*>(known().decimal.ptr())->tp_str(value);
+  if (!text) throw py::error_already_set();
+  py::object owner = py::reinterpret_steal<py::object>(text);
+  Py_ssize_t size = 0;
+  const char* chars = PyUnicode_AsUTF8AndSize(text, &size);
+  if (!chars) throw py::error_already_set();
+  return Value(currencyFromDecimalText(std::string_view(chars, static_cast<size_t>(size))));
 }
 
 // Microseconds are dropped: the library's dates count whole seconds. A time zone is not
@@ -155,9 +138,9 @@ void defineValues(py::module_& m) {
   m.attr("Nothing") = k.nothing;
   py::module_ decimal = py::module_::import("decimal");
   k.decimal = decimal.attr("Decimal");
-  k.roundHalfEven = decimal.attr("ROUND_HALF_EVEN");
-  k.tenThousandth = k.decimal("0.0001");
 }
+
+Value decimalValue(PyObject* decimal) { return currencyValue(decimal); }
 
 py::object nothing() { return known().nothing; }
 
@@ -181,7 +164,7 @@ Value toValue(py::handle value) {
   if (Py_TYPE(o) == k.emptyType) return Value();
   if (Py_TYPE(o) == k.nothingType) return Value(std::shared_ptr<Object>());
   if (const std::shared_ptr<Object>* held = heldObject(value)) return Value(*held);
-  if (isDecimal(o)) return currencyValue(value);
+  if (isDecimal(o)) return currencyValue(o);
   if (PyDate_Check(o) || PyTime_Check(o)) return dateValue(value);
   if (PyDict_Check(o)) return dictionaryValue(value);
   return Value(std::shared_ptr<Object>(std::make_shared<HostObject>(py::reinterpret_borrow<py::object>(value))));

@@ -33,6 +33,9 @@ void defineValues(py::module_& m);
 Value toValue(py::handle value);
 py::object fromValue(const Value& value);
 
+// A decimal.Decimal (or an instance of a subclass) as Currency.
+Value decimalValue(PyObject* decimal);
+
 // brelmix.Nothing.
 py::object nothing();
 

@@ -1,4 +1,5 @@
-// Late-bound calls: finding a member by name in a class's table and reaching it.
+// Late-bound calls: finding a member by name in a class's table and reaching it, each
+// time or once through a MemberHandle.
 #include <algorithm>
 #include <string>
 #include <typeindex>
@@ -9,6 +10,7 @@
 #include "binding/convert.hpp"
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
+#include "brelmix/MemberHandle.hpp"
 #include "runtime/member_dispatch.hpp"
 
 namespace brelmix::automation {
@@ -28,8 +30,7 @@ const Callable* formFor(const MemberInfo& m, CallKind kind) {
 }
 
 // "clFunc.ValueToDouble", as the registered names write it.
-String memberName(const ClassInfo* info, StringView name) {
-  const MemberInfo* m = info ? info->find(name) : nullptr;
+String memberName(const ClassInfo* info, const MemberInfo* m, StringView name) {
   return (info ? info->name : String(u"Object")) + u"." + (m ? m->name : String(name));
 }
 
@@ -39,19 +40,18 @@ String memberName(const ClassInfo* info, StringView name) {
   throw failure;
 }
 
-// Calls a member through a class's table (438 when it has none of that name or kind).
-[[gnu::always_inline]] inline Value invoke(Object& self, const ClassInfo* info, StringView name, CallKind kind,
-                                           std::span<Value> args) {
-  const MemberInfo* m = info ? info->find(name) : nullptr;
-  const Callable* c = m ? formFor(*m, kind) : nullptr;
-  if (!c) fail(errNoSuchMember, u"no member " + memberName(info, name) + String(kind == CallKind::PropertyLet || kind == CallKind::PropertySet ? u" to assign" : u""));
+// Calls a form of a member found in a class's table (438 when there is none of that name
+// or kind).
+[[gnu::always_inline]] inline Value reach(Object& self, const ClassInfo* info, const MemberInfo* m, const Callable* c,
+                                          StringView name, CallKind kind, std::span<Value> args) {
+  if (!c) fail(errNoSuchMember, u"no member " + memberName(info, m, name) + String(kind == CallKind::PropertyLet || kind == CallKind::PropertySet ? u" to assign" : u""));
   if (args.size() < c->required || args.size() > c->params.size()) {
     // The value a property assignment carries is not one of the arguments a caller counts.
     const size_t assigned = kind == CallKind::PropertyLet || kind == CallKind::PropertySet ? 1 : 0;
     const size_t least = c->required - std::min(c->required, assigned), most = c->params.size() - assigned;
     String expected = fromUtf8(std::to_string(least));
     if (most != least) expected += u" to " + fromUtf8(std::to_string(most));
-    fail(errWrongArgumentCount, memberName(info, name) + u" takes " + expected + (most == 1 ? u" argument, " : u" arguments, ") +
+    fail(errWrongArgumentCount, memberName(info, m, name) + u" takes " + expected + (most == 1 ? u" argument, " : u" arguments, ") +
                                     fromUtf8(std::to_string(args.size() - std::min(args.size(), assigned))) + u" given");
   }
   try {
@@ -59,9 +59,16 @@ String memberName(const ClassInfo* info, StringView name) {
   } catch (Error& failure) {
     // An argument that did not convert: name the member it was given to.
     if (failure.detail().rfind(u"argument ", 0) == 0 && failure.detail().find(u" of ") == String::npos)
-      failure.setDetail(failure.detail() + u" of " + memberName(info, name));
+      failure.setDetail(failure.detail() + u" of " + memberName(info, m, name));
     throw;
   }
+}
+
+// Calls a member through a class's table, found by its name.
+[[gnu::always_inline]] inline Value invoke(Object& self, const ClassInfo* info, StringView name, CallKind kind,
+                                           std::span<Value> args) {
+  const MemberInfo* m = info ? info->find(name) : nullptr;
+  return reach(self, info, m, m ? formFor(*m, kind) : nullptr, name, kind, args);
 }
 
 }  // namespace
@@ -73,6 +80,18 @@ bool returnsValue(const Object& object, StringView member, CallKind kind) {
   const Callable* c = formFor(*m, kind);
   if (!c) return true;
   return kind != CallKind::PropertyLet && kind != CallKind::PropertySet && !c->resultType.empty();
+}
+
+MemberHandle::MemberHandle(StringView progId, StringView name, CallKind kind) : kind_(kind), name_(name) {
+  class_ = findProgId(progId);
+  member_ = class_ ? class_->find(name) : nullptr;
+  callable_ = member_ ? formFor(*member_, kind) : nullptr;
+}
+
+Value MemberHandle::invoke(Object& object, std::span<Value> args) const {
+  // Only the registered class itself: a derived one may answer by its own Invoke.
+  if (callable_ && typeid(object) == class_->type) return reach(object, class_, member_, callable_, name_, kind_, args);
+  return object.Invoke(name_, kind_, args);
 }
 
 }  // namespace brelmix::automation

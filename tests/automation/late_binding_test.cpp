@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "tests/automation/Probe.hpp"
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
+#include "brelmix/MemberHandle.hpp"
 #include "tests/support/FailureNumber.hpp"
 #include "tests/support/Platform.hpp"
 
@@ -235,6 +237,78 @@ TEST_F(LateBindingTest, DerivedObjectsAnswerWithTheirRegisteredBase) {
   std::vector<Value> args = {Value(int16_t{9})};
   EXPECT_EQ(hija.Invoke(u"Entero", CallKind::Method, args), Value(int16_t{9}));
   EXPECT_EQ(hija.TypeName(), u"Sonda");
+}
+
+// A member found once and reached again without its name: the same result, write-back and
+// failures (number and detail) as Invoke, and objects of any other type answer by their
+// own Invoke.
+TEST_F(LateBindingTest, MemberHandleReachesTheMemberAsInvokeDoes) {
+  const automation::MemberHandle entero(u"pruebas.SONDA", u"entero", CallKind::Method);
+  ASSERT_TRUE(entero.found());
+  std::vector<Value> args = {Value(2.5)};
+  EXPECT_EQ(entero.invoke(*probe, args), Value(int16_t{2}));
+
+  const automation::MemberHandle duplicar(u"Pruebas.Sonda", u"Duplicar", CallKind::Method);
+  args = {Value(u"8")};
+  duplicar.invoke(*probe, args);
+  EXPECT_EQ(args[0], Value(int32_t{16}));
+
+  const automation::MemberHandle nombre(u"Pruebas.Sonda", u"Nombre", CallKind::PropertyLet);
+  args = {Value(int32_t{42})};
+  nombre.invoke(*probe, args);
+  EXPECT_EQ(probe->Nombre(), u"42");
+
+  // What each failure says, through the handle and by name.
+  auto detailOf = [](auto&& action) -> std::pair<int32_t, String> {
+    try {
+      action();
+    } catch (const Error& e) {
+      return {e.number(), e.detail()};
+    }
+    return {0, u""};
+  };
+  struct Case {
+    const char16_t* member;
+    CallKind kind;
+    std::vector<Value> args;
+    int32_t number;
+  } cases[] = {
+      {u"Unir", CallKind::Method, {}, errWrongArgumentCount},
+      {u"Entero", CallKind::Method, {Value(u"x")}, errTypeMismatch},
+      {u"Solo", CallKind::PropertyLet, {Value(int16_t{1})}, errNoSuchMember},
+      {u"NoExiste", CallKind::Method, {}, errNoSuchMember},
+      {u"Falla", CallKind::Method, {}, errDivisionByZero},
+  };
+  for (auto& c : cases) {
+    const automation::MemberHandle handle(u"Pruebas.Sonda", c.member, c.kind);
+    std::vector<Value> byHandle = c.args, byName = c.args;
+    const auto through = detailOf([&] { handle.invoke(*probe, byHandle); });
+    EXPECT_EQ(through.first, c.number) << toUtf8(c.member);
+    EXPECT_EQ(through, detailOf([&] { probe->Invoke(c.member, c.kind, byName); })) << toUtf8(c.member);
+  }
+  EXPECT_FALSE(automation::MemberHandle(u"Pruebas.Sonda", u"NoExiste", CallKind::Method).found());
+  EXPECT_FALSE(automation::MemberHandle(u"Pruebas.Sonda", u"Solo", CallKind::PropertyLet).found());
+
+  // A derived class may answer by itself; a host object always does; a class not
+  // registered leaves the handle calling by the name.
+  class Propia : public Probe {
+   public:
+    Value Invoke(StringView, CallKind, std::span<Value>) override { return Value(u"propia"); }
+  };
+  Propia propia;
+  args = {Value(int16_t{1})};
+  EXPECT_EQ(entero.invoke(propia, args), Value(u"propia"));
+  ProbeHija hija;
+  EXPECT_EQ(entero.invoke(hija, args), Value(int16_t{1}));
+  FakeList list;
+  const automation::MemberHandle addItem(u"Pruebas.Sonda", u"AddItem", CallKind::Method);
+  args = {Value(u"uno")};
+  addItem.invoke(list, args);
+  EXPECT_EQ(list.items, std::vector<String>{u"uno"});
+  const automation::MemberHandle noClass(u"Pruebas.Nada", u"Entero", CallKind::Method);
+  EXPECT_FALSE(noClass.found());
+  args = {Value(int16_t{3})};
+  EXPECT_EQ(noClass.invoke(*probe, args), Value(int16_t{3}));
 }
 
 TEST_F(LateBindingTest, SignaturesDescribeTypesDefaultsAndReferences) {

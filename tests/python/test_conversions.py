@@ -1,5 +1,6 @@
 """Python values into the library's values and back, by the classic rules."""
 import datetime
+import decimal
 from decimal import Decimal
 
 import pytest
@@ -33,6 +34,9 @@ def round_trip(value):
     (Decimal("1.23455"), Decimal("1.2346")),  # nearest ten-thousandth, halves to even
     (Decimal("1.23465"), Decimal("1.2346")),
     (Decimal("-922337203685477.5808"), Decimal("-922337203685477.5808")),
+    (Decimal("1.5E+3"), Decimal("1500.0000")),
+    (Decimal("-0.00005"), Decimal("0.0000")),
+    (Decimal("1234.567850000000000000000000000001"), Decimal("1234.5679")),  # more digits than the context
     (datetime.date(2024, 2, 29), datetime.datetime(2024, 2, 29)),  # a Date is always a datetime
     (datetime.datetime(2024, 3, 15, 14, 30, 5, 999999), datetime.datetime(2024, 3, 15, 14, 30, 5)),
     (datetime.datetime(1899, 12, 29, 6, 0), datetime.datetime(1899, 12, 29, 6, 0)),
@@ -42,6 +46,19 @@ def test_values_round_trip_as_variants(value, expected):
     back = round_trip(value)
     assert back == expected
     assert type(back) is type(expected)
+
+
+def test_a_decimal_is_read_exactly_whatever_the_context_or_subclass():
+    class Shown(Decimal):
+        def __str__(self):
+            return "otro"
+
+    with decimal.localcontext() as context:
+        context.prec = 3
+        context.capitals = 0
+        assert round_trip(Decimal("1234.56785")) == Decimal("1234.5678")
+        assert round_trip(Decimal("12E+3")) == Decimal("12000")
+    assert round_trip(Shown("7.25")) == Decimal("7.25")
 
 
 def test_a_dict_becomes_a_scripting_dictionary():
@@ -54,7 +71,9 @@ def test_a_dict_becomes_a_scripting_dictionary():
     Decimal("922337203685477.5808"),
     Decimal("1e30"),
     Decimal("NaN"),
+    Decimal("-sNaN"),
     Decimal("-Infinity"),
+    Decimal("-922337203685477.580851"),  # rounds beyond the range
     10 ** 400,
     datetime.date(99, 12, 31),  # before the first date, 1 January 100
 ])
