@@ -41,10 +41,9 @@ class SampleFile {
     std::string chunk, line;
     for (unsigned i = 0; size_ < size; ++i) {
       line = std::to_string(100000 + i % 900000) + ";1105" + std::to_string(i % 97) + ";CAJA GENERAL SUCURSAL " +
-             std::to_string(i % 13) + ";Pago factura N\xBA " + std::to_string(i) +
-             " de Jos\xE9 Mu\xF1oz;" + std::to_string(i % 28 + 1) + "/03/2024;" +
-             std::to_string((i * 7919) % 10000000) + ",00;0,00;CC;" + std::to_string(800000000 + i % 99999) +
-             ";Bogot\xE1 D.C.\r\n";
+             std::to_string(i % 13) + ";Pago factura N\xBA " + std::to_string(i) + " de Jos\xE9 Mu\xF1oz;" +
+             std::to_string(i % 28 + 1) + "/03/2024;" + std::to_string((i * 7919) % 10000000) + ",00;0,00;CC;" +
+             std::to_string(800000000 + i % 99999) + ";Bogot\xE1 D.C.\r\n";
       chunk += line;
       size_ += line.size();
       if (chunk.size() >= (1u << 20) || size_ >= size) {
@@ -108,8 +107,10 @@ void MemchrScan(benchmark::State& state, const SampleFile* file) {
         begin = 0;
         if (end == buffer.size()) buffer.resize(buffer.size() * 2);
         const ssize_t n = ::read(fd, buffer.data() + end, buffer.size() - end);
-        if (n <= 0) eof = true;
-        else end += static_cast<size_t>(n);
+        if (n <= 0)
+          eof = true;
+        else
+          end += static_cast<size_t>(n);
         if (skipLf && begin < end) {
           if (buffer[begin] == '\n') ++begin;
           skipLf = false;

@@ -6,8 +6,8 @@
 
 #include "FuzzInput.hpp"
 #include "brelmix/Error.hpp"
-#include "tests/sql/OleDbConnection.hpp"
 #include "sql/literals.hpp"
+#include "tests/sql/OleDbConnection.hpp"
 
 using namespace brelmix;
 

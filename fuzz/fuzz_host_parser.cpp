@@ -70,7 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cli::Session session(out);
   try {
     session.check(statements);
-  } catch (const cli::UndefinedVariable&) {
-  }
+  } catch (const cli::UndefinedVariable&) {}
   return 0;
 }

@@ -1,8 +1,8 @@
 #include "calls.hpp"
 
 #include <algorithm>
-#include <new>
 #include <array>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -27,7 +27,8 @@ constexpr size_t kInlineArguments = 8;
 class Arguments {
  public:
   explicit Arguments(size_t n) : size_(n) {
-    if (n > kInlineArguments) heap_.resize(n);
+    if (n > kInlineArguments)
+      heap_.resize(n);
     else
       for (size_t i = 0; i < n; ++i) new (storage_ + i * sizeof(Value)) Value();
   }
@@ -100,8 +101,8 @@ Value argument(const Member& member, const Parameter& p, PyObject* o) {
   if (p.kind == ParamType::Currency && isDecimal(o)) return decimalValue(o);
   const bool scalar = p.kind != ParamType::Variant && p.kind != ParamType::Object;
   if (scalar && !scalarLike(o))
-    callMistake(member, "argument '" + nameText(p.name) + "' must be " + expected(p.kind) + ", not " +
-                            Py_TYPE(o)->tp_name);
+    callMistake(member,
+                "argument '" + nameText(p.name) + "' must be " + expected(p.kind) + ", not " + Py_TYPE(o)->tp_name);
   Value v = toValue(o);
   if (!scalar) return v;
   try {
@@ -175,8 +176,10 @@ bool Member::assignable() const { return find(CallKind::PropertyLet) || find(Cal
 Member memberOf(StringView progId, const automation::MemberDescription& description) {
   Member m{description.name, nameText(description.name), {}};
   for (const automation::MemberForm& f : description.forms) {
-    Form form{f.kind, f.returnsValue, f.signature, parseParameters(f.signature), {}, 0, 0,
-              automation::MemberHandle(progId, description.name, f.kind)};
+    Form form{f.kind,      f.returnsValue,
+              f.signature, parseParameters(f.signature),
+              {},          0,
+              0,           automation::MemberHandle(progId, description.name, f.kind)};
     if (const size_t as = f.signature.rfind(u") As "); f.returnsValue && as != String::npos)
       form.resultType = f.signature.substr(as + 5);
     form.required = form.params.size();
@@ -294,9 +297,11 @@ void assign(Object& object, const Member& member, const py::args& index, py::han
   std::vector<Value> values;
   for (size_t i = 0; i < index.size(); ++i)
     values.push_back(form && i < form->params.size() ? argument(member, form->params[i], index[i].ptr())
-                                                      : toValue(index[i]));
-  if (form && !form->params.empty()) values.push_back(argument(member, form->params.back(), value.ptr()));
-  else values.push_back(toValue(value));
+                                                     : toValue(index[i]));
+  if (form && !form->params.empty())
+    values.push_back(argument(member, form->params.back(), value.ptr()));
+  else
+    values.push_back(toValue(value));
   const bool isObject = values.back().isObject();
   CallKind kind = CallKind::PropertyLet;
   if (member.find(CallKind::PropertySet) && (isObject || !member.find(CallKind::PropertyLet)))

@@ -27,9 +27,9 @@ struct Form {
   bool returnsValue;
   String signature;
   std::vector<Parameter> params;
-  String resultType;  // "" for none
-  size_t required = 0;  // parameters before the first optional one
-  size_t lastByRef = 0;  // one past the last by-reference parameter, 0 when none
+  String resultType;                // "" for none
+  size_t required = 0;              // parameters before the first optional one
+  size_t lastByRef = 0;             // one past the last by-reference parameter, 0 when none
   automation::MemberHandle handle;  // the member found once, reached without its name
 };
 
@@ -55,8 +55,7 @@ bool sameName(StringView a, StringView b);
 // call: one value alone as it is, several as a tuple.
 py::object call(Object& object, const Member& member, const Form& form, PyObject* const* args, size_t nargs,
                 PyObject* kwnames);
-py::object call(Object& object, const Member& member, const Form& form, const py::args& args,
-                const py::kwargs& kwargs);
+py::object call(Object& object, const Member& member, const Form& form, const py::args& args, const py::kwargs& kwargs);
 // Assigns a value (through the member's Let, or its Set when the value is an object and the
 // member has one), with index arguments before it.
 void assign(Object& object, const Member& member, const py::args& index, py::handle value);

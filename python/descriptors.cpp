@@ -15,8 +15,7 @@ namespace brelmix::python {
 namespace {
 
 struct MemberObject {
-  PyObject_HEAD
-  vectorcallfunc vectorcall;  // the method called from the class: the object comes first
+  PyObject_HEAD vectorcallfunc vectorcall;  // the method called from the class: the object comes first
   PyTypeObject* owner;
   const Member* member;
   const Form* form;  // the method, or the property's read
@@ -28,8 +27,7 @@ struct MemberObject {
 };
 
 struct BoundObject {
-  PyObject_HEAD
-  vectorcallfunc vectorcall;
+  PyObject_HEAD vectorcallfunc vectorcall;
   MemberObject* descriptor;
   PyObject* self;
 };
@@ -98,9 +96,8 @@ PyObject* methodGet(PyObject* self, PyObject* object, PyObject*) {
   b->vectorcall = [](PyObject* callable, PyObject* const* args, size_t nargsf, PyObject* kwnames) -> PyObject* {
     BoundObject* bound = asBound(callable);
     MemberObject* m = bound->descriptor;
-    return guarded([&] {
-      return call(objectOf(bound->self), *m->member, *m->form, args, PyVectorcall_NARGS(nargsf), kwnames);
-    });
+    return guarded(
+        [&] { return call(objectOf(bound->self), *m->member, *m->form, args, PyVectorcall_NARGS(nargsf), kwnames); });
   };
   b->descriptor = asMember(Py_NewRef(self));
   b->self = Py_NewRef(object);
@@ -140,13 +137,12 @@ PyObject* methodRepr(PyObject* self) {
   return PyUnicode_FromFormat("<method '%U' of '%s' objects>", asMember(self)->name, asMember(self)->owner->tp_name);
 }
 
-PyGetSetDef methodAttributes[] = {
-    {"__name__", memberName, nullptr, nullptr, nullptr},
-    {"__qualname__", memberQualname, nullptr, nullptr, nullptr},
-    {"__doc__", memberDoc, nullptr, nullptr, nullptr},
-    {"__signature__", memberSignature, nullptr, nullptr, nullptr},
-    {"__objclass__", memberOwner, nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr, nullptr, nullptr}};
+PyGetSetDef methodAttributes[] = {{"__name__", memberName, nullptr, nullptr, nullptr},
+                                  {"__qualname__", memberQualname, nullptr, nullptr, nullptr},
+                                  {"__doc__", memberDoc, nullptr, nullptr, nullptr},
+                                  {"__signature__", memberSignature, nullptr, nullptr, nullptr},
+                                  {"__objclass__", memberOwner, nullptr, nullptr, nullptr},
+                                  {nullptr, nullptr, nullptr, nullptr, nullptr}};
 
 PyMemberDef methodVectorcallOffset[] = {
     {"__vectorcalloffset__", T_PYSSIZET, offsetof(MemberObject, vectorcall), READONLY, nullptr},
@@ -211,12 +207,9 @@ PyObject* boundRepr(PyObject* self) {
 }
 
 PyGetSetDef boundAttributes[] = {
-    {"__name__", boundName, nullptr, nullptr, nullptr},
-    {"__qualname__", boundQualname, nullptr, nullptr, nullptr},
-    {"__doc__", boundDoc, nullptr, nullptr, nullptr},
-    {"__signature__", boundSignature, nullptr, nullptr, nullptr},
-    {"__self__", boundSelf, nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr, nullptr, nullptr}};
+    {"__name__", boundName, nullptr, nullptr, nullptr}, {"__qualname__", boundQualname, nullptr, nullptr, nullptr},
+    {"__doc__", boundDoc, nullptr, nullptr, nullptr},   {"__signature__", boundSignature, nullptr, nullptr, nullptr},
+    {"__self__", boundSelf, nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr, nullptr, nullptr}};
 
 PyMemberDef boundVectorcallOffset[] = {
     {"__vectorcalloffset__", T_PYSSIZET, offsetof(BoundObject, vectorcall), READONLY, nullptr},
@@ -280,9 +273,8 @@ py::object memberDescriptor(py::handle owner, const Member& member, const py::st
   d->member = &member;
   d->form = method ? method : member.find(CallKind::PropertyGet);
   d->name = toPython(member.name).release().ptr();
-  d->qualname = (py::str(owner.attr("__name__")) + py::str(".") + py::reinterpret_borrow<py::str>(d->name))
-                    .release()
-                    .ptr();
+  d->qualname =
+      (py::str(owner.attr("__name__")) + py::str(".") + py::reinterpret_borrow<py::str>(d->name)).release().ptr();
   d->doc = py::object(doc).release().ptr();
   d->signature = nullptr;
   d->boundSignature = nullptr;

@@ -40,8 +40,10 @@ Value invokePython(const py::object& object, StringView name, CallKind kind, std
     py::object value = fromValue(args.back());
     py::tuple index = pythonArguments(args.first(args.size() - 1));
     if (!attribute) attribute = toPython(name);
-    if (index.empty()) py::setattr(object, attribute, value);
-    else object.attr(attribute)[itemKey(index)] = value;
+    if (index.empty())
+      py::setattr(object, attribute, value);
+    else
+      object.attr(attribute)[itemKey(index)] = value;
     return Value();
   }
   py::object member = object.attr(attribute);

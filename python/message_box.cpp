@@ -65,13 +65,19 @@ py::object installedAnswer() {
 }  // namespace
 
 void defineMessageBoxes(py::module_& m) {
-  m.def("set_message_box", [](py::object answer) {
-    py::object previous = installedAnswer();
-    if (answer.is_none()) platform::setMessageBox(nullptr);
-    else if (!PyCallable_Check(answer.ptr())) throw py::type_error("set_message_box takes a callable or None");
-    else platform::setMessageBox(std::make_shared<PythonMessageBox>(std::move(answer)));
-    return previous;
-  }, py::arg("answer"), R"(set_message_box(answer)
+  m.def(
+      "set_message_box",
+      [](py::object answer) {
+        py::object previous = installedAnswer();
+        if (answer.is_none())
+          platform::setMessageBox(nullptr);
+        else if (!PyCallable_Check(answer.ptr()))
+          throw py::type_error("set_message_box takes a callable or None");
+        else
+          platform::setMessageBox(std::make_shared<PythonMessageBox>(std::move(answer)));
+        return previous;
+      },
+      py::arg("answer"), R"(set_message_box(answer)
 
 Installs answer(prompt, flags, title) as this thread's message box: it returns the button
 pressed (vbOK .. vbNo; None for the box's default button). None restores the console box.
@@ -79,13 +85,25 @@ Returns the callable installed before (None when there was none).)");
   m.def("message_box", &installedAnswer, "The callable answering this thread's message boxes, or None.");
 
   const std::pair<const char*, int32_t> constants[] = {
-      {"vbOKOnly", vbOKOnly},         {"vbOKCancel", vbOKCancel},     {"vbAbortRetryIgnore", vbAbortRetryIgnore},
-      {"vbYesNoCancel", vbYesNoCancel}, {"vbYesNo", vbYesNo},         {"vbRetryCancel", vbRetryCancel},
-      {"vbCritical", vbCritical},     {"vbQuestion", vbQuestion},     {"vbExclamation", vbExclamation},
-      {"vbInformation", vbInformation}, {"vbDefaultButton2", vbDefaultButton2},
-      {"vbDefaultButton3", vbDefaultButton3}, {"vbOK", vbOK},          {"vbCancel", vbCancel},
-      {"vbAbort", vbAbort},           {"vbRetry", vbRetry},           {"vbIgnore", vbIgnore},
-      {"vbYes", vbYes},               {"vbNo", vbNo},
+      {"vbOKOnly", vbOKOnly},
+      {"vbOKCancel", vbOKCancel},
+      {"vbAbortRetryIgnore", vbAbortRetryIgnore},
+      {"vbYesNoCancel", vbYesNoCancel},
+      {"vbYesNo", vbYesNo},
+      {"vbRetryCancel", vbRetryCancel},
+      {"vbCritical", vbCritical},
+      {"vbQuestion", vbQuestion},
+      {"vbExclamation", vbExclamation},
+      {"vbInformation", vbInformation},
+      {"vbDefaultButton2", vbDefaultButton2},
+      {"vbDefaultButton3", vbDefaultButton3},
+      {"vbOK", vbOK},
+      {"vbCancel", vbCancel},
+      {"vbAbort", vbAbort},
+      {"vbRetry", vbRetry},
+      {"vbIgnore", vbIgnore},
+      {"vbYes", vbYes},
+      {"vbNo", vbNo},
   };
   for (auto [name, value] : constants) m.attr(name) = value;
 }

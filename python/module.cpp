@@ -18,12 +18,19 @@ using namespace brelmix::python;
 namespace {
 
 void defineSettings(py::module_& m) {
-  m.def("set_locale", [](const std::string& locale) {
-    if (locale == "point") platform::setRegional(RegionalSettings::pointLocale());
-    else if (locale == "comma") platform::setRegional(RegionalSettings::commaLocale());
-    else if (locale == "system") platform::resetRegional();
-    else throw py::value_error("the locale is 'point', 'comma' or 'system'");
-  }, py::arg("locale"), R"(set_locale(locale)
+  m.def(
+      "set_locale",
+      [](const std::string& locale) {
+        if (locale == "point")
+          platform::setRegional(RegionalSettings::pointLocale());
+        else if (locale == "comma")
+          platform::setRegional(RegionalSettings::commaLocale());
+        else if (locale == "system")
+          platform::resetRegional();
+        else
+          throw py::value_error("the locale is 'point', 'comma' or 'system'");
+      },
+      py::arg("locale"), R"(set_locale(locale)
 
 This thread's regional settings: 'point' (decimal point, comma grouping), 'comma' (decimal
 comma, point grouping), both with day-first dates and Spanish month names, or 'system'

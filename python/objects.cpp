@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "annotations.hpp"
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
-#include "annotations.hpp"
 #include "calls.hpp"
 #include "descriptors.hpp"
 #include "errors.hpp"
-#include "recordset_rows.hpp"
 #include "host_object.hpp"
+#include "recordset_rows.hpp"
 #include "text.hpp"
 #include "values.hpp"
 
@@ -58,8 +58,7 @@ struct IndexedProperty {
 // brelmix.Object's instances: the object held, empty until a class's __init__ (or wrap)
 // gives it one.
 struct Instance {
-  PyObject_HEAD
-  std::shared_ptr<Object> object;
+  PyObject_HEAD std::shared_ptr<Object> object;
 };
 
 PyObject* newInstance(PyTypeObject* type, PyObject*, PyObject*) {
@@ -114,8 +113,9 @@ String classDoc(const ClassEntry& c) {
     doc += u"Created with brelmix." + c.name + u"() or brelmix.CreateObject(\"" + c.progId + u"\").\n";
   else
     doc += u"Objects of this class come from the library; they are not created by name.\n";
-  doc += u"Members are found without regard to case; a member with by-reference parameters\n"
-         u"returns their values after its result.\n\nMembers:\n";
+  doc +=
+      u"Members are found without regard to case; a member with by-reference parameters\n"
+      u"returns their values after its result.\n\nMembers:\n";
   for (const Member& m : c.members)
     for (const Form& f : m.forms) doc += u"    " + f.signature + u"\n";
   return doc;
@@ -160,31 +160,36 @@ py::object getMember(py::handle self, const py::str& name) {
 void setMember(py::handle self, const py::str& name, py::handle value) {
   const ClassEntry* c = entryOf(self);
   const Member* m = c ? c->find(fromPython(name)) : nullptr;
-  if (!m) throw py::attribute_error("'" + typeName(self) + "' object has no attribute '" + name.cast<std::string>() + "'");
+  if (!m)
+    throw py::attribute_error("'" + typeName(self) + "' object has no attribute '" + name.cast<std::string>() + "'");
   assignMember(self, *m, value);
 }
 
 void defineCalls(py::module_& m) {
-  m.def("CreateObject", [](const py::str& progId) {
-    return wrap(intoLibrary([&] { return CreateObject(fromPython(progId)); }));
-  }, py::arg("progid"), R"(CreateObject(progid)
+  m.def(
+      "CreateObject",
+      [](const py::str& progId) { return wrap(intoLibrary([&] { return CreateObject(fromPython(progId)); })); },
+      py::arg("progid"), R"(CreateObject(progid)
 
 Creates an object by its programmatic identifier, in any case ("Brelmix.clFunc",
 "Scripting.Dictionary"). An identifier of no class is failure 429.)");
-  m.def("CallByName", [](py::handle object, const py::str& name, int callType, const py::args& args) {
-    CallKind kind;
-    switch (callType) {
-      case 1: kind = CallKind::Method; break;
-      case 2: kind = CallKind::PropertyGet; break;
-      case 4: kind = CallKind::PropertyLet; break;
-      case 8: kind = CallKind::PropertySet; break;
-      default: raise(errInvalidCall);
-    }
-    const Value target = toValue(object);
-    std::vector<Value> values;
-    for (py::handle a : args) values.push_back(toValue(a));
-    return fromValue(intoLibrary([&] { return CallByName(target, fromPython(name), kind, values); }));
-  }, py::arg("object"), py::arg("name"), py::arg("calltype"), R"(CallByName(object, name, calltype, *args)
+  m.def(
+      "CallByName",
+      [](py::handle object, const py::str& name, int callType, const py::args& args) {
+        CallKind kind;
+        switch (callType) {
+          case 1: kind = CallKind::Method; break;
+          case 2: kind = CallKind::PropertyGet; break;
+          case 4: kind = CallKind::PropertyLet; break;
+          case 8: kind = CallKind::PropertySet; break;
+          default: raise(errInvalidCall);
+        }
+        const Value target = toValue(object);
+        std::vector<Value> values;
+        for (py::handle a : args) values.push_back(toValue(a));
+        return fromValue(intoLibrary([&] { return CallByName(target, fromPython(name), kind, values); }));
+      },
+      py::arg("object"), py::arg("name"), py::arg("calltype"), R"(CallByName(object, name, calltype, *args)
 
 Reaches a member of any object by name: calltype vbMethod, vbGet, vbLet or vbSet.)");
   m.attr("vbMethod") = 1;
@@ -198,13 +203,13 @@ Reaches a member of any object by name: calltype vbMethod, vbGet, vbLet or vbSet
 void defineObjects(py::module_& m) {
   Registry& r = registry();
   static PyType_Slot slots[] = {{Py_tp_new, reinterpret_cast<void*>(newInstance)},
-                                 {Py_tp_dealloc, reinterpret_cast<void*>(deleteInstance)},
-                                 {Py_tp_doc, const_cast<char*>(R"(An object of the library.
+                                {Py_tp_dealloc, reinterpret_cast<void*>(deleteInstance)},
+                                {Py_tp_doc, const_cast<char*>(R"(An object of the library.
 
 Each class the library registers is a subclass (brelmix.clFunc, brelmix.Dictionary, ...);
 an object of this class itself is one the library did not describe, reached with
 brelmix.CallByName.)")},
-                                 {0, nullptr}};
+                                {0, nullptr}};
   static PyType_Spec spec = {"brelmix.Object", sizeof(Instance), 0, Py_TPFLAGS_DEFAULT | Py_TPFLAGS_BASETYPE, slots};
   py::object base = py::reinterpret_steal<py::object>(PyType_FromSpec(&spec));
   if (!base) throw py::error_already_set();
@@ -220,18 +225,20 @@ brelmix.CallByName.)")},
         return py::bool_(heldObject(self)->get() == b->get());
       },
       py::name("__eq__"), py::is_method(base));
-  base.attr("__hash__") = py::cpp_function(
-      [](py::handle self) { return std::hash<Object*>()(heldObject(self)->get()); }, py::name("__hash__"),
-      py::is_method(base));
+  base.attr("__hash__") =
+      py::cpp_function([](py::handle self) { return std::hash<Object*>()(heldObject(self)->get()); },
+                       py::name("__hash__"), py::is_method(base));
   defineDescriptors(m);
 
   py::class_<IndexedProperty>(m, "IndexedProperty", "A property read and assigned with index arguments.")
-      .def("__call__", [](const IndexedProperty& p, const py::args& args, const py::kwargs& kwargs) {
-        return call(*p.object, *p.member, *p.member->find(CallKind::PropertyGet), args, kwargs);
-      })
-      .def("__getitem__", [](const IndexedProperty& p, py::handle key) {
-        return call(*p.object, *p.member, *p.member->find(CallKind::PropertyGet), asArguments(key), py::kwargs());
-      })
+      .def("__call__",
+           [](const IndexedProperty& p, const py::args& args, const py::kwargs& kwargs) {
+             return call(*p.object, *p.member, *p.member->find(CallKind::PropertyGet), args, kwargs);
+           })
+      .def("__getitem__",
+           [](const IndexedProperty& p, py::handle key) {
+             return call(*p.object, *p.member, *p.member->find(CallKind::PropertyGet), asArguments(key), py::kwargs());
+           })
       .def("__setitem__", [](const IndexedProperty& p, py::handle key, py::handle value) {
         assign(*p.object, *p.member, asArguments(key), value);
       });

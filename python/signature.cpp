@@ -24,8 +24,10 @@ StringView trim(StringView text) {
 size_t closingParenthesis(StringView s, size_t open) {
   bool quoted = false;
   for (size_t i = open + 1; i < s.size(); ++i) {
-    if (s[i] == u'"') quoted = !quoted;
-    else if (!quoted && s[i] == u')') return i;
+    if (s[i] == u'"')
+      quoted = !quoted;
+    else if (!quoted && s[i] == u')')
+      return i;
   }
   return StringView::npos;
 }
@@ -36,7 +38,8 @@ std::vector<StringView> splitList(StringView list) {
   bool quoted = false;
   size_t start = 0;
   for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i] == u'"') quoted = !quoted;
+    if (list[i] == u'"')
+      quoted = !quoted;
     else if (!quoted && list[i] == u',') {
       parts.push_back(trim(list.substr(start, i - start)));
       start = i + 1;

@@ -79,8 +79,8 @@ Value dateValue(py::handle value) {
                                  PyDateTime_DATE_GET_SECOND(o)));
   if (PyDate_Check(o))
     return Value(Date::fromParts(PyDateTime_GET_YEAR(o), PyDateTime_GET_MONTH(o), PyDateTime_GET_DAY(o)));
-  return Value(Date::fromTime(PyDateTime_TIME_GET_HOUR(o), PyDateTime_TIME_GET_MINUTE(o),
-                              PyDateTime_TIME_GET_SECOND(o)));
+  return Value(
+      Date::fromTime(PyDateTime_TIME_GET_HOUR(o), PyDateTime_TIME_GET_MINUTE(o), PyDateTime_TIME_GET_SECOND(o)));
 }
 
 Value dictionaryValue(py::handle value) {
@@ -92,7 +92,8 @@ Value dictionaryValue(py::handle value) {
 // Four decimals always: Decimal("1234.5000"), made from its text in one call.
 py::object pythonCurrency(Currency c) {
   const long long raw = c.raw();
-  unsigned long long magnitude = raw < 0 ? 0ull - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
+  unsigned long long magnitude =
+      raw < 0 ? 0ull - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
   char text[32];
   char* end = text + sizeof text;
   char* p = end;

@@ -24,7 +24,8 @@ namespace {
 constexpr int kRows = 1000000;
 const std::string kStatement =
     "SELECT g AS Id, 'Venta ' || g AS Nombre, (g % 100000) * 1.25 AS Valor, DATE '2025-01-01' + g % 730 AS Fecha "
-    "FROM generate_series(1, " + std::to_string(kRows) + ") g";
+    "FROM generate_series(1, " +
+    std::to_string(kRows) + ") g";
 
 std::string stateDir;
 std::string connection;
@@ -69,8 +70,8 @@ void BM_BareOdbcLoop(benchmark::State& state) {
     SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
     SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-    SQLRETURN rc = SQLDriverConnect(dbc, nullptr, (SQLCHAR*)connection.c_str(), SQL_NTS, nullptr, 0, nullptr,
-                                    SQL_DRIVER_NOPROMPT);
+    SQLRETURN rc =
+        SQLDriverConnect(dbc, nullptr, (SQLCHAR*)connection.c_str(), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
       state.SkipWithError("connect");
       break;

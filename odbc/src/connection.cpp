@@ -40,8 +40,8 @@ struct Login {
   String text;
 
   void run() {
-    const SQLRETURN result = SQLDriverConnectW(dbc, nullptr, wide(text), SQL_NTS, nullptr, 0, nullptr,
-                                               SQL_DRIVER_NOPROMPT);
+    const SQLRETURN result =
+        SQLDriverConnectW(dbc, nullptr, wide(text), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
     std::lock_guard lock(mutex);
     rc = result;
     done = true;
@@ -66,7 +66,8 @@ void Connection::connectWithin(const Target& target) {
   login->text = target.connection;
   std::thread thread([login] { login->run(); });
   std::unique_lock lock(login->mutex);
-  if (!login->finished.wait_for(lock, std::chrono::seconds(target.connectTimeout) + kGrace, [&] { return login->done; })) {
+  if (!login->finished.wait_for(lock, std::chrono::seconds(target.connectTimeout) + kGrace,
+                                [&] { return login->done; })) {
     login->abandoned = true;  // the handles are the login's now
     env_ = SQL_NULL_HENV;
     dbc_ = SQL_NULL_HDBC;
@@ -114,8 +115,10 @@ void Connection::makeReadOnly() {
   SQLSMALLINT length = 0;
   if (ok(SQLGetInfoW(dbc_, SQL_DBMS_NAME, name, sizeof name, &length))) {
     const String dbms(reinterpret_cast<const char16_t*>(name));
-    if (dbms == u"PostgreSQL") runQuietly(dbc_, u"SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
-    else if (dbms == u"SQLite") runQuietly(dbc_, u"PRAGMA query_only = 1");
+    if (dbms == u"PostgreSQL")
+      runQuietly(dbc_, u"SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
+    else if (dbms == u"SQLite")
+      runQuietly(dbc_, u"PRAGMA query_only = 1");
   }
   SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
 }

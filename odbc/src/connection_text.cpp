@@ -41,8 +41,8 @@ bool startsWithKey(StringView text, StringView prefix) {
 
 struct OdbcPair {
   String key;
-  String value;        // braces removed
-  size_t begin, end;   // the pair's place in the text
+  String value;       // braces removed
+  size_t begin, end;  // the pair's place in the text
 };
 
 // Pairs by the ODBC rules: a value in braces runs to its closing brace ("}}" stands for
@@ -149,8 +149,10 @@ int32_t connectTimeout(const std::optional<String>& value) {
   if (!value) return kDefaultConnectTimeout;
   const StringView v = trimmed(*value);
   if (!isDigits(v) || digitsValue(v) < 1 || digitsValue(v) > 3600)
-    fail(kDatabaseFailure, u"El tiempo de espera de la conexión (Connect Timeout) debe ser un número entero de segundos "
-                           u"entre 1 y 3600; se dio '" + String(v) + u"'.");
+    fail(kDatabaseFailure,
+         u"El tiempo de espera de la conexión (Connect Timeout) debe ser un número entero de segundos "
+         u"entre 1 y 3600; se dio '" +
+             String(v) + u"'.");
   return digitsValue(v);
 }
 
@@ -193,10 +195,8 @@ String serverText(const ConnectionPairs& pairs) {
   if (integrated && isTrue(*integrated)) {
     text += u";Trusted_Connection=Yes";
   } else {
-    if (std::optional<String> user = firstOf(pairs, {u"User ID", u"UID", u"User"}))
-      text += u";UID=" + odbcValue(*user);
-    if (std::optional<String> password = firstOf(pairs, {u"Password", u"PWD"}))
-      text += u";PWD=" + odbcValue(*password);
+    if (std::optional<String> user = firstOf(pairs, {u"User ID", u"UID", u"User"})) text += u";UID=" + odbcValue(*user);
+    if (std::optional<String> password = firstOf(pairs, {u"Password", u"PWD"})) text += u";PWD=" + odbcValue(*password);
   }
   if (std::optional<String> encrypt = pairs.find(u"Encrypt"); encrypt && isTrue(*encrypt))
     text += u";Encryption=require";
@@ -239,7 +239,8 @@ std::optional<Target> targetOf(StringView connection) {
       }
 
   std::optional<String> provider;
-  if (oledb) provider = oledb->find(u"Provider");
+  if (oledb)
+    provider = oledb->find(u"Provider");
   else if (odbc)
     if (const OdbcPair* p = findPair(*odbc, u"Provider")) provider = p->value;
 
@@ -259,8 +260,8 @@ std::optional<Target> targetOf(StringView connection) {
     }
     if (const OdbcPair* p = findPair(*odbc, u"Connect Timeout")) timeout = p->value;
   } else {
-    const bool server = startsWithKey(name, u"SQLOLEDB") || startsWithKey(name, u"SQLNCLI") ||
-                        startsWithKey(name, u"MSOLEDBSQL");
+    const bool server =
+        startsWithKey(name, u"SQLOLEDB") || startsWithKey(name, u"SQLNCLI") || startsWithKey(name, u"MSOLEDBSQL");
     const bool desktop = startsWithKey(name, u"Microsoft.Jet.OLEDB") || startsWithKey(name, u"Microsoft.ACE.OLEDB");
     if (!server && !desktop) return std::nullopt;
     if (!oledb) unreadable();

@@ -17,16 +17,15 @@ namespace {
 // The words that write, change the schema or the session, or run other code.
 // (REPLACE INTO and LOAD DATA ... INTO are caught by INTO: REPLACE alone is a text function.)
 constexpr std::array<std::u16string_view, 29> kWritingWords = {
-    u"INSERT",  u"UPDATE", u"DELETE", u"MERGE",    u"UPSERT", u"INTO",   u"CREATE",    u"ALTER",
-    u"DROP",    u"RENAME", u"TRUNCATE", u"GRANT",  u"REVOKE", u"DENY",   u"EXEC",      u"EXECUTE",
-    u"CALL",    u"DO",     u"COPY",   u"LOCK",     u"SET",    u"BEGIN",  u"COMMIT",    u"ROLLBACK",
-    u"SAVEPOINT", u"VACUUM", u"ATTACH", u"DETACH", u"PRAGMA"};
+    u"INSERT",   u"UPDATE", u"DELETE", u"MERGE",    u"UPSERT",    u"INTO",    u"CREATE", u"ALTER",  u"DROP",  u"RENAME",
+    u"TRUNCATE", u"GRANT",  u"REVOKE", u"DENY",     u"EXEC",      u"EXECUTE", u"CALL",   u"DO",     u"COPY",  u"LOCK",
+    u"SET",      u"BEGIN",  u"COMMIT", u"ROLLBACK", u"SAVEPOINT", u"VACUUM",  u"ATTACH", u"DETACH", u"PRAGMA"};
 
 struct Reading {
-  std::vector<String> words;   // upper-cased, in order
-  bool open = false;           // a text, name or comment left open
-  size_t end = 0;              // where the first statement ends (its ";"), or the text's size
-  bool more = false;           // a word after that ";"
+  std::vector<String> words;  // upper-cased, in order
+  bool open = false;          // a text, name or comment left open
+  size_t end = 0;             // where the first statement ends (its ";"), or the text's size
+  bool more = false;          // a word after that ";"
 };
 
 bool isWordChar(char16_t c) {
@@ -108,12 +107,13 @@ bool writes(const String& word) {
 void check(StringView sql, bool backslashEscapes) {
   const Reading r = read(sql, backslashEscapes);
   if (r.open)
-    fail(kStatementFailure, u"La sentencia SQL no se puede leer: queda abierto un texto, un nombre entre comillas o un "
-                            u"comentario.");
+    fail(kStatementFailure,
+         u"La sentencia SQL no se puede leer: queda abierto un texto, un nombre entre comillas o un "
+         u"comentario.");
   if (r.more) {
     StringView rest = sql.substr(r.end + 1);
-    while (!rest.empty() && (rest.front() == u' ' || rest.front() == u'\t' || rest.front() == u'\r' ||
-                             rest.front() == u'\n'))
+    while (!rest.empty() &&
+           (rest.front() == u' ' || rest.front() == u'\t' || rest.front() == u'\r' || rest.front() == u'\n'))
       rest.remove_prefix(1);
     fail(kStatementFailure, u"Se espera una sola sentencia SQL; sobra: " + String(rest));
   }

@@ -93,7 +93,8 @@ Value decimalValue(const char* text, size_t size) {
     digits.remove_prefix(1);
   }
   const size_t point = digits.find('.');
-  std::string_view whole = digits.substr(0, point), fraction = point == std::string_view::npos ? "" : digits.substr(point + 1);
+  std::string_view whole = digits.substr(0, point),
+                   fraction = point == std::string_view::npos ? "" : digits.substr(point + 1);
   while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
   const auto allDigits = [](std::string_view d) {
     for (char c : d)
@@ -110,8 +111,8 @@ Value decimalValue(const char* text, size_t size) {
   double d = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
   if (ec != std::errc() || end != s.data() + s.size())
-    detail::fail(kStatementFailure, u"El controlador ODBC dio un número decimal que no se puede leer: '" +
-                                        fromUtf8(s) + u"'.");
+    detail::fail(kStatementFailure,
+                 u"El controlador ODBC dio un número decimal que no se puede leer: '" + fromUtf8(s) + u"'.");
   return Value(d);
 }
 
@@ -252,8 +253,9 @@ RecordsetRows detail::readTarget(StringView statement, const Target& target) {
 RecordsetRows readRows(StringView statement, StringView connection) {
   const std::optional<detail::Target> target = detail::targetOf(connection);
   if (!target)
-    detail::fail(3706, u"No se encuentra el proveedor para esta cadena de conexión: aquí solo se abren orígenes ODBC "
-                       u"y las cadenas de los motores de escritorio y de servidor.");
+    detail::fail(3706,
+                 u"No se encuentra el proveedor para esta cadena de conexión: aquí solo se abren orígenes ODBC "
+                 u"y las cadenas de los motores de escritorio y de servidor.");
   return detail::readTarget(statement, *target);
 }
 

@@ -11,9 +11,9 @@
 namespace brelmix::odbc::detail {
 
 struct Target {
-  String connection;             // for SQLDriverConnect
-  int32_t connectTimeout = 0;    // seconds
-  std::vector<String> secrets;   // passwords, as written and as read
+  String connection;            // for SQLDriverConnect
+  int32_t connectTimeout = 0;   // seconds
+  std::vector<String> secrets;  // passwords, as written and as read
 };
 
 // The target of a text this module opens, nullopt for any other text (connection_text.cpp).

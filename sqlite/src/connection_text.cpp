@@ -34,7 +34,8 @@ String databasePath(StringView connection) {
   // The text is not repeated: it may hold a password.
   const std::optional<ConnectionPairs> pairs = readConnectionPairs(text);
   if (!pairs)
-    detail::fail(kDatabaseFailure, u"La cadena de conexión no se puede leer: se esperaban pares Clave=valor separados por ';'.");
+    detail::fail(kDatabaseFailure,
+                 u"La cadena de conexión no se puede leer: se esperaban pares Clave=valor separados por ';'.");
   const std::optional<String> source = pairs->find(u"Data Source"), provider = pairs->find(u"Provider");
   if (provider && !startsWithKey(*provider, u"SQLite"))
     detail::fail(kProviderNotFound,

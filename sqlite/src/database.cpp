@@ -59,8 +59,7 @@ void Database::failLastCall() const {
     case SQLITE_IOERR:
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-    case SQLITE_PERM:
-      fail(kDatabaseFailure, u"No se pudo leer la base de datos '" + name_ + u"': " + message);
+    case SQLITE_PERM: fail(kDatabaseFailure, u"No se pudo leer la base de datos '" + name_ + u"': " + message);
     default: fail(kStatementFailure, message);
   }
 }

@@ -2,9 +2,9 @@
 // own notation, for listings and for hosts that print results.
 #include <algorithm>
 
-#include "binding/class_info.hpp"
 #include "automation/describe.hpp"
 #include "automation/registry.hpp"
+#include "binding/class_info.hpp"
 #include "brelmix/Automation.hpp"
 
 namespace brelmix::automation {
@@ -38,8 +38,7 @@ String parameterList(const std::vector<ParamInfo>& params) {
     if (p.optional) out += u"Optional ";
     if (p.byRef) out += u"ByRef ";
     out += p.name + u" As " + p.type;
-    if (p.optional && !(p.defaultValue.isEmpty() && p.type == u"Variant"))
-      out += u" = " + literalText(p.defaultValue);
+    if (p.optional && !(p.defaultValue.isEmpty() && p.type == u"Variant")) out += u" = " + literalText(p.defaultValue);
   }
   return out + u")";
 }
@@ -69,7 +68,9 @@ ClassDescription describeClass(const ClassInfo& info) {
                                                           {CallKind::PropertyLet, &m.let},
                                                           {CallKind::PropertySet, &m.set}};
     for (auto [kind, c] : forms)
-      if (*c) md.forms.push_back({kind, signature(m.name, kind, *c), kind <= CallKind::PropertyGet && !c->resultType.empty()});
+      if (*c)
+        md.forms.push_back(
+            {kind, signature(m.name, kind, *c), kind <= CallKind::PropertyGet && !c->resultType.empty()});
     d.members.push_back(std::move(md));
   }
   std::sort(d.members.begin(), d.members.end(),

@@ -44,15 +44,19 @@ String memberName(const ClassInfo* info, const MemberInfo* m, StringView name) {
 // or kind).
 [[gnu::always_inline]] inline Value reach(Object& self, const ClassInfo* info, const MemberInfo* m, const Callable* c,
                                           StringView name, CallKind kind, std::span<Value> args) {
-  if (!c) fail(errNoSuchMember, u"no member " + memberName(info, m, name) + String(kind == CallKind::PropertyLet || kind == CallKind::PropertySet ? u" to assign" : u""));
+  if (!c)
+    fail(errNoSuchMember,
+         u"no member " + memberName(info, m, name) +
+             String(kind == CallKind::PropertyLet || kind == CallKind::PropertySet ? u" to assign" : u""));
   if (args.size() < c->required || args.size() > c->params.size()) {
     // The value a property assignment carries is not one of the arguments a caller counts.
     const size_t assigned = kind == CallKind::PropertyLet || kind == CallKind::PropertySet ? 1 : 0;
     const size_t least = c->required - std::min(c->required, assigned), most = c->params.size() - assigned;
     String expected = fromUtf8(std::to_string(least));
     if (most != least) expected += u" to " + fromUtf8(std::to_string(most));
-    fail(errWrongArgumentCount, memberName(info, m, name) + u" takes " + expected + (most == 1 ? u" argument, " : u" arguments, ") +
-                                    fromUtf8(std::to_string(args.size() - std::min(args.size(), assigned))) + u" given");
+    fail(errWrongArgumentCount,
+         memberName(info, m, name) + u" takes " + expected + (most == 1 ? u" argument, " : u" arguments, ") +
+             fromUtf8(std::to_string(args.size() - std::min(args.size(), assigned))) + u" given");
   }
   try {
     return c->thunk(self, *c, args);

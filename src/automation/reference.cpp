@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "automation/code_tables.hpp"
 #include "automation/describe.hpp"
 #include "automation/registry.hpp"
-#include "automation/code_tables.hpp"
 #include "binding/member_doc.hpp"
 #include "brelmix/Automation.hpp"
 
@@ -22,17 +22,21 @@ constexpr ClassSummary kClassSummaries[] = {
     {"Field", "One field of the current record of an ADODB.Recordset: its name and value."},
     {"Recordset", "A read-only snapshot of the rows a SQL statement returns, read forward record by record."},
     {"clArry", "A key/value store of texts kept in order of insertion."},
-    {"clBarPgs", "The progress window: a title, a message line, a main bar with its record counter and an optional sub-bar."},
-    {"clEncry", "A string scrambler that keeps short texts out of casual reading (a fixed substitution, not encryption)."},
+    {"clBarPgs",
+     "The progress window: a title, a message line, a main bar with its record counter and an optional sub-bar."},
+    {"clEncry",
+     "A string scrambler that keeps short texts out of casual reading (a fixed substitution, not encryption)."},
     {"clFile", "A sequential text file (Windows-1252) read and written line by line or by fields."},
     {"clFSobj", "The file system facade: files, folders, drives and their attributes."},
-    {"clFunc", "The functions library: numbers, texts, validation, dates and periods, SQL texts, "
-               "files, business rules and window helpers, with a small state of its own."},
+    {"clFunc",
+     "The functions library: numbers, texts, validation, dates and periods, SQL texts, "
+     "files, business rules and window helpers, with a small state of its own."},
     {"clGraph", "The chart controller: data from a recordset or written cell by cell, drawn in the chart window."},
     {"clMssge", "The message window: a text shown without stopping the program."},
     {"clNumLet", "Amounts in Spanish words, as cheques and invoices write them."},
     {"clPaleta", "The colour palette window: the user mixes or picks a colour."},
-    {"clToolIni", "Hands the host's parameters to the shared host settings object; one must be alive when a clFunc is created."},
+    {"clToolIni",
+     "Hands the host's parameters to the shared host settings object; one must be alive when a clFunc is created."},
     {"clVisFot", "The photo viewer window: a person's photo and signature side by side."},
     {"Dictionary", "A keyed collection of values (Scripting.Dictionary)."},
 };
@@ -123,8 +127,10 @@ String helpText(const ClassInfo& info, const MemberInfo& m) {
     out += u"\nParameters\n";
     for (const ParamDoc& p : doc->params) {
       out += u"  " + p.name;
-      if (2 + p.name.size() + 1 > column) out += u'\n';
-      else out.append(column - 2 - p.name.size() - 1, u' ');
+      if (2 + p.name.size() + 1 > column)
+        out += u'\n';
+      else
+        out.append(column - 2 - p.name.size() - 1, u' ');
       wrap(out, p.meaning, column, kWidth, 2 + p.name.size() + 1 > column ? 0 : column - 1);
       codesText(out, p.codes, column + 2);
       if (const CodeTable* t = p.table.empty() ? nullptr : codeTable(p.table)) {
@@ -212,8 +218,9 @@ std::string memberSection(const MemberDescription& md, const MemberDoc* doc) {
 
 std::string classPage(const ClassInfo& info, const ClassDescription& d) {
   std::string out = "# " + toUtf8(d.name) + "\n\n" + classSummary(d.name) + "\n\n";
-  out += d.creatable ? "Created with `CreateObject(\"" + toUtf8(d.progId) + "\")`.\n\n"
-                     : "Programmatic identifier `" + toUtf8(d.progId) + "`; objects of this class come from the library.\n\n";
+  out += d.creatable
+             ? "Created with `CreateObject(\"" + toUtf8(d.progId) + "\")`.\n\n"
+             : "Programmatic identifier `" + toUtf8(d.progId) + "`; objects of this class come from the library.\n\n";
   out += "[All classes](README.md) · [Code tables](codes.md)\n\n| Member | Summary |\n| --- | --- |\n";
   for (const MemberDescription& md : d.members) {
     const MemberDoc* doc = docOf(info, md.name);

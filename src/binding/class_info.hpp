@@ -56,7 +56,7 @@ struct ClassInfo {
   std::shared_ptr<Object> (*create)() = nullptr;  // nullptr when not creatable
   bool (*isInstance)(const Object&) = nullptr;
   std::vector<MemberInfo> members;
-  std::vector<int32_t> slots;  // open-addressing index into members, -1 free
+  std::vector<int32_t> slots;                  // open-addressing index into members, -1 free
   std::unordered_map<String, MemberDoc> docs;  // by upper-case member name
 
   explicit ClassInfo(std::type_index t) : type(t) {}

@@ -46,34 +46,51 @@ template <class T>
 inline constexpr bool kIsObjectPointer<std::shared_ptr<T>> = std::is_base_of_v<Object, T>;
 
 template <class T>
-inline constexpr bool kIsScalar = std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> ||
-                                  std::is_same_v<T, double> || std::is_same_v<T, Currency> ||
-                                  std::is_same_v<T, Date> || std::is_same_v<T, bool>;
+inline constexpr bool kIsScalar =
+    std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, double> ||
+    std::is_same_v<T, Currency> || std::is_same_v<T, Date> || std::is_same_v<T, bool>;
 
 // The parameter and result types the late-bound world knows, in the hosts' names.
 template <class T>
 constexpr const char16_t* typeName() {
-  if constexpr (std::is_same_v<T, int16_t>) return u"Integer";
-  else if constexpr (std::is_same_v<T, int32_t>) return u"Long";
-  else if constexpr (std::is_same_v<T, double>) return u"Double";
-  else if constexpr (std::is_same_v<T, Currency>) return u"Currency";
-  else if constexpr (std::is_same_v<T, Date>) return u"Date";
-  else if constexpr (std::is_same_v<T, bool>) return u"Boolean";
-  else if constexpr (std::is_same_v<T, String> || std::is_same_v<T, StringView>) return u"String";
-  else if constexpr (std::is_same_v<T, Value>) return u"Variant";
-  else if constexpr (std::is_same_v<T, Dictionary::Entries>) return u"Dictionary";
-  else if constexpr (kIsObjectPointer<T> || std::is_base_of_v<Object, T>) return u"Object";
-  else static_assert(sizeof(T) == 0, "type not supported by late-bound calls");
+  if constexpr (std::is_same_v<T, int16_t>)
+    return u"Integer";
+  else if constexpr (std::is_same_v<T, int32_t>)
+    return u"Long";
+  else if constexpr (std::is_same_v<T, double>)
+    return u"Double";
+  else if constexpr (std::is_same_v<T, Currency>)
+    return u"Currency";
+  else if constexpr (std::is_same_v<T, Date>)
+    return u"Date";
+  else if constexpr (std::is_same_v<T, bool>)
+    return u"Boolean";
+  else if constexpr (std::is_same_v<T, String> || std::is_same_v<T, StringView>)
+    return u"String";
+  else if constexpr (std::is_same_v<T, Value>)
+    return u"Variant";
+  else if constexpr (std::is_same_v<T, Dictionary::Entries>)
+    return u"Dictionary";
+  else if constexpr (kIsObjectPointer<T> || std::is_base_of_v<Object, T>)
+    return u"Object";
+  else
+    static_assert(sizeof(T) == 0, "type not supported by late-bound calls");
 }
 
 template <class T>
 T scalarFrom(const Value& v) {
-  if constexpr (std::is_same_v<T, int16_t>) return CInt(v);
-  else if constexpr (std::is_same_v<T, int32_t>) return CLng(v);
-  else if constexpr (std::is_same_v<T, double>) return CDbl(v);
-  else if constexpr (std::is_same_v<T, Currency>) return CCur(v);
-  else if constexpr (std::is_same_v<T, Date>) return CDate(v);
-  else return booleanArgument(v);
+  if constexpr (std::is_same_v<T, int16_t>)
+    return CInt(v);
+  else if constexpr (std::is_same_v<T, int32_t>)
+    return CLng(v);
+  else if constexpr (std::is_same_v<T, double>)
+    return CDbl(v);
+  else if constexpr (std::is_same_v<T, Currency>)
+    return CCur(v);
+  else if constexpr (std::is_same_v<T, Date>)
+    return CDate(v);
+  else
+    return booleanArgument(v);
 }
 
 // Where an argument comes from: the caller's slot, or the registered default of an
@@ -81,7 +98,7 @@ T scalarFrom(const Value& v) {
 struct Slot {
   Value* given = nullptr;
   const Value* fallback = nullptr;
-  size_t position = 0;          // 1-based, and the parameter's name: for the failure of
+  size_t position = 0;           // 1-based, and the parameter's name: for the failure of
   const String* name = nullptr;  // an argument that does not convert
   const Value& source() const { return given ? *given : *fallback; }
 };
@@ -93,8 +110,7 @@ class Arg {
   using T = std::remove_cvref_t<P>;
 
  public:
-  static constexpr bool kByRef =
-      std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
+  static constexpr bool kByRef = std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
 
   explicit Arg(Slot slot) : slot_(slot) {
     const Value& v = slot.source();
@@ -104,8 +120,10 @@ class Arg {
       }
     } else if constexpr (std::is_same_v<T, String> || std::is_same_v<T, StringView>) {
       // A text argument reaches a const String& without a copy.
-      if (const String* s = v.get<String>(); s && !kByRef) held_ = s;
-      else own_ = CStr(v);
+      if (const String* s = v.get<String>(); s && !kByRef)
+        held_ = s;
+      else
+        own_ = CStr(v);
     } else if constexpr (kIsScalar<T>) {
       own_ = scalarFrom<T>(v);
     } else if constexpr (kIsObjectPointer<T>) {
@@ -136,11 +154,15 @@ class Arg {
 
   decltype(auto) get() {
     if constexpr (std::is_same_v<T, Value>) {
-      if constexpr (kByRef) return slot_.given ? static_cast<Value&>(*slot_.given) : own_;
-      else return static_cast<const Value&>(slot_.source());
+      if constexpr (kByRef)
+        return slot_.given ? static_cast<Value&>(*slot_.given) : own_;
+      else
+        return static_cast<const Value&>(slot_.source());
     } else if constexpr (std::is_same_v<T, String> || std::is_same_v<T, StringView>) {
-      if constexpr (kByRef) return static_cast<String&>(own_);
-      else return held_ ? static_cast<const String&>(*held_) : static_cast<const String&>(own_);
+      if constexpr (kByRef)
+        return static_cast<String&>(own_);
+      else
+        return held_ ? static_cast<const String&>(*held_) : static_cast<const String&>(own_);
     } else if constexpr (std::is_same_v<T, Dictionary::Entries>) {
       return static_cast<const Dictionary::Entries&>(*held_);
     } else if constexpr (std::is_base_of_v<Object, T>) {
@@ -153,25 +175,31 @@ class Arg {
   void writeBack() {
     if constexpr (kByRef && !std::is_same_v<T, Value> && !std::is_base_of_v<Object, T>) {
       if (!slot_.given) return;
-      if constexpr (kIsObjectPointer<T>) *slot_.given = Value(std::shared_ptr<Object>(own_));
-      else *slot_.given = Value(std::move(own_));
+      if constexpr (kIsObjectPointer<T>)
+        *slot_.given = Value(std::shared_ptr<Object>(own_));
+      else
+        *slot_.given = Value(std::move(own_));
     }
   }
 
  private:
   static auto ownType() {
-    if constexpr (std::is_same_v<T, StringView>) return String();
+    if constexpr (std::is_same_v<T, StringView>)
+      return String();
     else if constexpr (std::is_same_v<T, Dictionary::Entries> || std::is_base_of_v<Object, T>)
       return nullptr;
-    else return T();
+    else
+      return T();
   }
   static auto heldType() {
     if constexpr (std::is_same_v<T, String> || std::is_same_v<T, StringView>)
       return static_cast<const String*>(nullptr);
     else if constexpr (std::is_same_v<T, Dictionary::Entries>)
       return static_cast<const Dictionary::Entries*>(nullptr);
-    else if constexpr (std::is_base_of_v<Object, T>) return static_cast<T*>(nullptr);
-    else return nullptr;
+    else if constexpr (std::is_base_of_v<Object, T>)
+      return static_cast<T*>(nullptr);
+    else
+      return nullptr;
   }
 
   Slot slot_;
@@ -183,11 +211,14 @@ class Arg {
 template <class R>
 Value resultValue(R&& r) {
   using T = std::remove_cvref_t<R>;
-  if constexpr (kIsObjectPointer<T>) return Value(std::shared_ptr<Object>(std::forward<R>(r)));
-  else if constexpr (std::is_same_v<T, StringView>) return Value(String(r));
+  if constexpr (kIsObjectPointer<T>)
+    return Value(std::shared_ptr<Object>(std::forward<R>(r)));
+  else if constexpr (std::is_same_v<T, StringView>)
+    return Value(String(r));
   else if constexpr (kIsScalar<T> || std::is_same_v<T, String> || std::is_same_v<T, Value>)
     return Value(std::forward<R>(r));
-  else static_assert(sizeof(T) == 0, "result type not supported by late-bound calls");
+  else
+    static_assert(sizeof(T) == 0, "result type not supported by late-bound calls");
 }
 
 }  // namespace brelmix::automation

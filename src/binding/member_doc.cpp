@@ -69,9 +69,10 @@ void addMemberDocs(ClassInfo& info, std::string_view text) {
   String* field = nullptr;  // the field a continuation line adds to
   bool exampleField = false;
   bool inSummary = false;
-  static constexpr std::pair<std::string_view, String MemberDoc::*> kFields[] = {
-      {"returns:", &MemberDoc::returns}, {"writes:", &MemberDoc::writes},
-      {"fails:", &MemberDoc::failure},   {"example:", &MemberDoc::example}};
+  static constexpr std::pair<std::string_view, String MemberDoc::*> kFields[] = {{"returns:", &MemberDoc::returns},
+                                                                                 {"writes:", &MemberDoc::writes},
+                                                                                 {"fails:", &MemberDoc::failure},
+                                                                                 {"example:", &MemberDoc::example}};
 
   for (const Line& line : linesOf(text)) {
     const std::string_view t = trim(line.text);
@@ -90,8 +91,10 @@ void addMemberDocs(ClassInfo& info, std::string_view text) {
       continue;
     }
     if (!doc) {
-      if (startsWith(t, "fails*:")) defaultFailure = fromUtf8(trim(t.substr(7)));
-      else mistake(line, "text before the first member");
+      if (startsWith(t, "fails*:"))
+        defaultFailure = fromUtf8(trim(t.substr(7)));
+      else
+        mistake(line, "text before the first member");
       continue;
     }
     const bool indented = startsWith(line.text, "  ");
@@ -104,14 +107,18 @@ void addMemberDocs(ClassInfo& info, std::string_view text) {
         mistake(line, "a code outside a parameter or the result");
       ParamDoc& p = doc->params.back();
       const std::string_view rest = trim(t.substr(2));
-      if (startsWith(rest, "table ")) p.table = fromUtf8(trim(rest.substr(6)));
-      else p.codes.push_back(codeOf(line, rest));
+      if (startsWith(rest, "table "))
+        p.table = fromUtf8(trim(rest.substr(6)));
+      else
+        p.codes.push_back(codeOf(line, rest));
       continue;
     }
     if (indented) {
       if (!field) mistake(line, "a continuation with nothing to continue");
-      if (exampleField) append(*field, line.text.substr(2), true);
-      else append(*field, t, false);
+      if (exampleField)
+        append(*field, line.text.substr(2), true);
+      else
+        append(*field, t, false);
       continue;
     }
     inSummary = inSummary && !startsWith(t, "- ");

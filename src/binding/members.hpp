@@ -92,14 +92,17 @@ struct Converted<A0, A...> {
 
 template <size_t I, class C>
 auto& argumentAt(C& converted) {
-  if constexpr (I == 0) return converted.head;
-  else return argumentAt<I - 1>(converted.tail);
+  if constexpr (I == 0)
+    return converted.head;
+  else
+    return argumentAt<I - 1>(converted.tail);
 }
 
 template <class C, class F, class... A, size_t... I>
 Value callWith(Object& self, const Callable& c, std::span<Value> args, std::index_sequence<I...>) {
   using R = typename FunctionTraits<F>::Result;
-  const Slot slots[] = {Slot{I < args.size() ? &args[I] : nullptr, &c.params[I].defaultValue, I + 1, &c.params[I].name}..., Slot{}};
+  const Slot slots[] = {
+      Slot{I < args.size() ? &args[I] : nullptr, &c.params[I].defaultValue, I + 1, &c.params[I].name}..., Slot{}};
   Converted<A...> converted(slots);
   F f = functionOf<F>(c);
   C& object = static_cast<C&>(self);
@@ -168,8 +171,7 @@ class Members {
   // A property read and assigned (`Set` instead of `Let` when the value is an object).
   template <class R, class... G, class... S, class... P>
   Members& property(StringView name, R (C::*getter)(G...) const, void (C::*setter)(S...), P... index) {
-    static_assert(sizeof...(G) == sizeof...(P) && sizeof...(S) == sizeof...(P) + 1,
-                  "one name per index parameter");
+    static_assert(sizeof...(G) == sizeof...(P) && sizeof...(S) == sizeof...(P) + 1, "one name per index parameter");
     readOnly(name, getter, index...);
     const Param list[] = {Param(index)..., Param(u"valor")};
     using V = std::remove_cvref_t<decltype(std::get<sizeof...(P)>(std::declval<std::tuple<S...>>()))>;

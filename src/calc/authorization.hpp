@@ -11,13 +11,13 @@ namespace brelmix::calc {
 
 struct PedidoAutorizacion {
   Date fecha;
-  StringView tipoDoc;    // the document type code
-  StringView rol;        // "ADMIN", "SUPERVISOR" or any other role
-  StringView empresa;    // company, branch, user and document number codes: only their
-  StringView sucursal;   // last three characters count, and of those only the digits
+  StringView tipoDoc;   // the document type code
+  StringView rol;       // "ADMIN", "SUPERVISOR" or any other role
+  StringView empresa;   // company, branch, user and document number codes: only their
+  StringView sucursal;  // last three characters count, and of those only the digits
   StringView usuario;
   StringView documento;
-  int32_t factor;        // one digit, 0 to 9 (a larger one counts by its units digit)
+  int32_t factor;  // one digit, 0 to 9 (a larger one counts by its units digit)
 };
 
 // The value of the role: ADMIN 3, SUPERVISOR 2, any other 1 (trimmed, upper-cased).

@@ -10,8 +10,7 @@ void registerCalcMembers(automation::Members<clFunc>& m) {
   m.method(u"TasaIntPeriodica", &clFunc::TasaIntPeriodica, u"tasa", u"periodos", u"decimales");
   m.method(u"TasaIntNominal", &clFunc::TasaIntNominal, u"tasa", u"periodos", u"decimales");
   m.method(u"TasaIntEfeAnual", &clFunc::TasaIntEfeAnual, u"tasa", u"periodos", u"modo", u"nominal", u"decimales");
-  m.method(u"TasaIntPerAnticipada", &clFunc::TasaIntPerAnticipada, u"tasa", u"periodos", u"nominal",
-           u"decimales");
+  m.method(u"TasaIntPerAnticipada", &clFunc::TasaIntPerAnticipada, u"tasa", u"periodos", u"nominal", u"decimales");
   m.method(u"TasaIntPerVencida", &clFunc::TasaIntPerVencida, u"tasa", u"periodos", u"nominal", u"decimales");
   m.method(u"TasaIntEfectiva", &clFunc::TasaIntEfectiva, u"periodo", u"base", u"puntos", u"periodos", u"modo",
            u"decimales");
@@ -20,8 +19,7 @@ void registerCalcMembers(automation::Members<clFunc>& m) {
            u"decimales");
 
   // Prices, taxes and withholding.
-  m.method(u"CalculaPrecioUtilidad", &clFunc::CalculaPrecioUtilidad, u"utilidad", u"costo1", u"costo2",
-           u"tipoCosto");
+  m.method(u"CalculaPrecioUtilidad", &clFunc::CalculaPrecioUtilidad, u"utilidad", u"costo1", u"costo2", u"tipoCosto");
   m.method(u"ValorPorciento", &clFunc::ValorPorciento, u"valor", u"porcentaje", u"decimales");
   m.method(u"CalcValSobretasa", &clFunc::CalcValSobretasa, u"valor", u"cantidad", u"tarifa", u"decimales");
   m.method(u"CalPorceUtil", &clFunc::CalPorceUtil, u"costo", u"precio", u"enPorcentaje");

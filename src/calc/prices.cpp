@@ -60,9 +60,7 @@ double PorcentUtilidad(Currency costo, Currency precio, bool enPorcentaje) {
   return roundTo(m, 2);
 }
 
-Currency CalcVU(Currency valor, double cantidad) {
-  return cantidad > 0 ? money(valor.toDouble() / cantidad) : valor;
-}
+Currency CalcVU(Currency valor, double cantidad) { return cantidad > 0 ? money(valor.toDouble() / cantidad) : valor; }
 
 Currency CalcBaseNeto(Currency mensual, int32_t dias, StringView tipo, int32_t decimales) {
   if (dias < 30 && IsMonthlySalary(tipo)) return roundTo(money(mensual.toDouble() / kDiasMes * dias), decimales);
@@ -85,8 +83,7 @@ Currency CalcBaseUnitario(Currency valor, int32_t dias, StringView tipo) {
   return money(valor.toDouble() / dias);
 }
 
-void ValorAntesIVA(Currency& resultado, Currency total, double impuesto, StringView tipoImpuesto,
-                   int32_t decimales) {
+void ValorAntesIVA(Currency& resultado, Currency total, double impuesto, StringView tipoImpuesto, int32_t decimales) {
   if (rt::Trim(tipoImpuesto) == u"$") {
     resultado = total - money(impuesto);
     return;

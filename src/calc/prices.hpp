@@ -29,8 +29,7 @@ Currency CalcBaseNeto(Currency mensual, int32_t dias, StringView tipo, int32_t d
 // resultado receives the value as it is built, so a failure can return what was reached.
 void CalcValorOnBase(Currency& resultado, Currency base, double porcentaje, int32_t dias, int32_t decimales);
 Currency CalcBaseUnitario(Currency valor, int32_t dias, StringView tipo);
-void ValorAntesIVA(Currency& resultado, Currency total, double impuesto, StringView tipoImpuesto,
-                   int32_t decimales);
+void ValorAntesIVA(Currency& resultado, Currency total, double impuesto, StringView tipoImpuesto, int32_t decimales);
 double SetTarifaBase(Currency base, Currency impuesto);
 Currency GetBaseRetencion(Currency valor, double exento, Currency tope, bool sinTope);
 Currency GetBaseSalIngegral(Currency salario, double porcentaje);

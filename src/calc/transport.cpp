@@ -14,9 +14,7 @@ namespace {
 constexpr char16_t kCrLf[] = u"\r\n";
 constexpr char16_t kContinuar[] = u"¿ Desea continuar de todas maneras ?";
 
-Aviso aviso(String prompt, StringView title) {
-  return {std::move(prompt), detail::kBoxWarning, String(title)};
-}
+Aviso aviso(String prompt, StringView title) { return {std::move(prompt), detail::kBoxWarning, String(title)}; }
 
 }  // namespace
 
@@ -72,28 +70,41 @@ Hallazgo PlacaRemqOk(StringView placa, bool ofrecerContinuar) {
 Aviso RequierePedido(StringView codigo, bool ofrecerContinuar) {
   const String c = rt::Trim(codigo);
   String p;
-  if (c == u"ODC") p = u"El número de orden de compra es requerido en este documento !";
-  else if (c == u"PED" || c == u"PDT") p = u"El número de pedido es requerido en este documento !";
-  else if (c == u"GUI") p = u"El número de Guía es requerido en este documento !";
-  else if (c == u"OCC" || c == u"OCT") p = u"El número de Orden de cargue es requerido en este documento !";
-  else if (c == u"REM") p = u"El número de Remisión es requerido en este documento !";
-  else if (c == u"REQ") p = u"El número de Requisición es obligatorio en este documento !";
-  else if (c == u"CTT") p = u"El número de cotización es obligatorio en este documento !";
-  else p = u"El número de orden es requerido !";
-  return avisoOPregunta(std::move(p), ofrecerContinuar, u"Validación de número de Orden",
-                        validation::kTitleValidation);
+  if (c == u"ODC")
+    p = u"El número de orden de compra es requerido en este documento !";
+  else if (c == u"PED" || c == u"PDT")
+    p = u"El número de pedido es requerido en este documento !";
+  else if (c == u"GUI")
+    p = u"El número de Guía es requerido en este documento !";
+  else if (c == u"OCC" || c == u"OCT")
+    p = u"El número de Orden de cargue es requerido en este documento !";
+  else if (c == u"REM")
+    p = u"El número de Remisión es requerido en este documento !";
+  else if (c == u"REQ")
+    p = u"El número de Requisición es obligatorio en este documento !";
+  else if (c == u"CTT")
+    p = u"El número de cotización es obligatorio en este documento !";
+  else
+    p = u"El número de orden es requerido !";
+  return avisoOPregunta(std::move(p), ofrecerContinuar, u"Validación de número de Orden", validation::kTitleValidation);
 }
 
 double GalonesSurtidor(double inicial, double final, double capacidad) {
   if (inicial <= final) return final - inicial;
   if (capacidad > 0 && inicial <= capacidad) {
     double umbral;
-    if (capacidad <= 100) umbral = capacidad;
-    else if (capacidad <= 999) umbral = capacidad - 100;
-    else if (capacidad >= 1000 && capacidad <= 9999) umbral = capacidad - 900;
-    else if (capacidad >= 10000 && capacidad <= 99999) umbral = capacidad - 5000;
-    else if (capacidad >= 100000 && capacidad <= 1000000) umbral = capacidad - 10000;
-    else umbral = capacidad - 20000;
+    if (capacidad <= 100)
+      umbral = capacidad;
+    else if (capacidad <= 999)
+      umbral = capacidad - 100;
+    else if (capacidad >= 1000 && capacidad <= 9999)
+      umbral = capacidad - 900;
+    else if (capacidad >= 10000 && capacidad <= 99999)
+      umbral = capacidad - 5000;
+    else if (capacidad >= 100000 && capacidad <= 1000000)
+      umbral = capacidad - 10000;
+    else
+      umbral = capacidad - 20000;
     if (inicial >= umbral) return (capacidad - inicial + 1) + final;
   }
   return final - inicial;
@@ -124,7 +135,10 @@ int16_t NivelCuentaPuc(StringView cuenta) {
     case 6: return 4;
     case 9: return 6;
     case 12: return 9;
-    case 13: case 14: case 15: case 16: return 12;
+    case 13:
+    case 14:
+    case 15:
+    case 16: return 12;
     default: return 0;
   }
 }

@@ -33,8 +33,7 @@ double clFunc::PesoFlete(double pesoTotal, Currency cantidadTotal, Currency cant
 bool clFunc::ValidaPesoTon(double peso, const String& unidad) { return settle(calc::ValidaPesoTon(peso, unidad)); }
 
 bool clFunc::PlacaVehOk(const String& placa) {
-  return detail::reported(u"placa veh Ok", detail::kBoxReport, false,
-                          [&] { return settle(calc::PlacaVehOk(placa)); });
+  return detail::reported(u"placa veh Ok", detail::kBoxReport, false, [&] { return settle(calc::PlacaVehOk(placa)); });
 }
 
 bool clFunc::PlacaRemqOk(const String& placa, bool ofrecerContinuar) {
@@ -93,8 +92,7 @@ String clFunc::FunPrimerNombre() const { return slice<detail::PersonNames>().nom
 String clFunc::FunSegundoNombre() const { return slice<detail::PersonNames>().nombres.segundo; }
 
 int32_t clFunc::GetNumAutoriza(Date fecha, const String& tipoDoc, const String& rol, const String& empresa,
-                               const String& sucursal, const String& usuario, const String& documento,
-                               int16_t factor) {
+                               const String& sucursal, const String& usuario, const String& documento, int16_t factor) {
   constexpr int16_t kSinFactor = -1;
   const int32_t f = factor == kSinFactor ? GetNumRandom(9, 3) : factor;
   return calc::NumeroAutorizacion({fecha, tipoDoc, rol, empresa, sucursal, usuario, documento, f});

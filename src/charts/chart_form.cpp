@@ -66,21 +66,14 @@ ChartWindow& ChartForm::window() {
 void ChartForm::optionChosen(int index) {
   handled([&] {
     switch (index) {
-      case kOptCopy:
-        window_->copyChart();
-        break;
+      case kOptCopy: window_->copyChart(); break;
       case kOptPrint:
         window_->copyChart();
         window_->printClipboardPicture();
         break;
-      case kOptCopyData:
-        CopyGridToClipboard(*window_);
-        break;
-      case kOptExit:
-        window_->hide();
-        break;
-      default:
-        break;
+      case kOptCopyData: CopyGridToClipboard(*window_); break;
+      case kOptExit: window_->hide(); break;
+      default: break;
     }
   });
 }

@@ -17,19 +17,26 @@ struct Named {
 };
 
 constexpr std::array<Named, 10> kKinds{{
-    {u"BARRAS", 1, 0},    {u"B", 1, 0},
-    {u"LINEAS", 3, 2},    {u"L", 3, 2},
-    {u"AREAS", 5, 4},     {u"A", 5, 4},
-    {u"PASO", 7, 6},      {u"P", 7, 6},
-    {u"COMBINADO", 9, 8}, {u"C", 9, 8},
+    {u"BARRAS", 1, 0},
+    {u"B", 1, 0},
+    {u"LINEAS", 3, 2},
+    {u"L", 3, 2},
+    {u"AREAS", 5, 4},
+    {u"A", 5, 4},
+    {u"PASO", 7, 6},
+    {u"P", 7, 6},
+    {u"COMBINADO", 9, 8},
+    {u"C", 9, 8},
 }};
 
 // Upper case without the accents the kinds' names may carry.
 String Folded(StringView text) {
   String s = rt::UCase(rt::Trim(text));
   for (char16_t& c : s) {
-    if (c == u'Á') c = u'A';
-    else if (c == u'Í') c = u'I';
+    if (c == u'Á')
+      c = u'A';
+    else if (c == u'Í')
+      c = u'I';
   }
   return s;
 }

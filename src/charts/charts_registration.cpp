@@ -31,14 +31,13 @@ void registerGraphMembers(automation::Members<clGraph>& m) {
   m.method(u"LlenarGridMatriz", &clGraph::LlenarGridMatriz, u"fila", u"columna", u"texto");
   m.method(u"RSetGraComparaFil", &clGraph::RSetGraComparaFil, u"campoEtiqueta", u"campoValor1", u"campoValor2",
            u"titulo1", u"titulo2", u"porcentaje");
-  m.method(u"RSetGraCompara", &clGraph::RSetGraCompara, u"campoEtiqueta", u"campoValor1", u"campoValor2",
-           u"titulo1", u"titulo2", u"porcentaje");
+  m.method(u"RSetGraCompara", &clGraph::RSetGraCompara, u"campoEtiqueta", u"campoValor1", u"campoValor2", u"titulo1",
+           u"titulo2", u"porcentaje");
   m.method(u"RSetGraTorta", &clGraph::RSetGraTorta, u"campoEtiqueta", u"campoValor", opt(u"tipoGrafico", u""),
            opt(u"tituloSerie", u""), opt(u"porcentaje", false));
   m.method(u"RSetGraMeses", &clGraph::RSetGraMeses, u"campoEtiqueta", u"porcentaje", u"periodoInicial",
            u"periodoFinal");
-  m.method(u"RSetGraBarras", &clGraph::RSetGraBarras, u"campoEtiqueta", u"campoValor", u"campoSerie",
-           u"porcentaje");
+  m.method(u"RSetGraBarras", &clGraph::RSetGraBarras, u"campoEtiqueta", u"campoValor", u"campoSerie", u"porcentaje");
   m.document(graphDocs());
 }
 

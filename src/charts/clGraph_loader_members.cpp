@@ -20,8 +20,7 @@ void clGraph::loadFromRecordset(StringView etiqueta, const std::function<void(Re
     if (!copia_) raise(errObjectNotSet);
     Recordset& rs = *copia_;
     if (rs.recordCount() < 1) {
-      MsgBox(u"Para Crear el gráfico se requiere por lo menos un Registro!", detail::kBoxWarning,
-             u"No hay registros");
+      MsgBox(u"Para Crear el gráfico se requiere por lo menos un Registro!", detail::kBoxWarning, u"No hay registros");
       return 0;
     }
     SetDefaultGra();
@@ -105,8 +104,7 @@ void clGraph::RSetGraComparaFil(const String& campoEtiqueta, const String& campo
 
 // A period outside 1 to 13 reads the field "SNONE", which a recordset does not have: the
 // loader fails and reports it.
-void clGraph::RSetGraMeses(const String& campoEtiqueta, bool porcentaje, int16_t periodoInicial,
-                           int16_t periodoFinal) {
+void clGraph::RSetGraMeses(const String& campoEtiqueta, bool porcentaje, int16_t periodoInicial, int16_t periodoFinal) {
   loadFromRecordset(u"Rset Gra meses", [&](Recordset& rs) {
     while (!rs.eof()) {
       ++filaActual_;

@@ -49,9 +49,7 @@ void clGraph::closeCopy() {
   rsOpen_ = false;
 }
 
-const ChartWindow* clGraph::drawnChart() const {
-  return cargado_ && iniciado_ && frm_ ? &frm_->display() : nullptr;
-}
+const ChartWindow* clGraph::drawnChart() const { return cargado_ && iniciado_ && frm_ ? &frm_->display() : nullptr; }
 
 charts::ChartForm& clGraph::form() {
   if (!iniciado_) IniciaFrmGra(false);
@@ -62,13 +60,13 @@ charts::ChartForm& clGraph::form() {
 void clGraph::IniciarGraficos(std::shared_ptr<Recordset> recordset, const String& titulo, const String& subTitulo,
                               const String& nota, const String& tituloX, const String& tituloY,
                               const String& tipoGrafico, bool verLeyenda, bool manual) {
-  IniciarGraficos(recordset ? Value(std::shared_ptr<Object>(std::move(recordset))) : Value(), titulo, subTitulo,
-                  nota, tituloX, tituloY, tipoGrafico, verLeyenda, manual);
+  IniciarGraficos(recordset ? Value(std::shared_ptr<Object>(std::move(recordset))) : Value(), titulo, subTitulo, nota,
+                  tituloX, tituloY, tipoGrafico, verLeyenda, manual);
 }
 
-void clGraph::IniciarGraficos(const Value& recordset, const String& titulo, const String& subTitulo,
-                              const String& nota, const String& tituloX, const String& tituloY,
-                              const String& tipoGrafico, bool verLeyenda, bool manual) {
+void clGraph::IniciarGraficos(const Value& recordset, const String& titulo, const String& subTitulo, const String& nota,
+                              const String& tituloX, const String& tituloY, const String& tipoGrafico, bool verLeyenda,
+                              bool manual) {
   detail::reported(u"iniciando", detail::kBoxReport, 0, [&] {
     replaceUnlessBlank(titulo_, titulo);
     replaceUnlessBlank(subTitulo_, subTitulo);
@@ -151,8 +149,10 @@ void clGraph::DibujarGrafico(bool modal, double anchoColumna) {
     w.setControlVisible(ChartWindow::Control::Chart, true);
     w.setControlVisible(ChartWindow::Control::Grid, true);
     cargado_ = true;
-    if (modal) w.showModal();
-    else w.show();
+    if (modal)
+      w.showModal();
+    else
+      w.show();
     return 0;
   });
 }

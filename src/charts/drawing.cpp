@@ -20,8 +20,7 @@ void DrawFromGrid(ChartWindow& w, const ChartTexts& texts, std::optional<int> ch
   const int32_t categories = std::max(1, w.gridRows() - 1);
   w.setDataColumns(series);
   w.setDataRows(categories);
-  for (int32_t c = 1; c <= series; ++c)
-    w.setSeriesName(c, c < w.gridCols() ? w.cellText(0, c) : String());
+  for (int32_t c = 1; c <= series; ++c) w.setSeriesName(c, c < w.gridCols() ? w.cellText(0, c) : String());
   for (int32_t r = 1; r <= categories; ++r) {
     w.setCategory(r, r < w.gridRows() ? w.cellText(r, 0) : String());
     for (int32_t c = 1; c <= series; ++c) {

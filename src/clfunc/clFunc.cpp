@@ -24,7 +24,8 @@ void reset(detail::clFuncState& s) {
   s.get<detail::SplitAmount>().reset();
   const auto& host = detail::mdTool().gObjParametros;
   if (!host) raise(errObjectNotSet);
-  s.get<detail::DateContext>().reset(platform::clock().now().dateOnly(), host->MotorBaseDatos(), host->FormatoFechaSql());
+  s.get<detail::DateContext>().reset(platform::clock().now().dateOnly(), host->MotorBaseDatos(),
+                                     host->FormatoFechaSql());
   s.get<detail::ValidationText>().reset();
   s.get<detail::PersonNames>().reset();
 }

@@ -12,9 +12,9 @@ namespace {
 
 // Accounting months: 0 the opening balances, 1-12 the calendar months (13, the closing
 // period, and any other number are "CIE").
-constexpr std::array<const char16_t*, 13> kMeses = {
-    u"SAA",   u"Enero",  u"Febrero", u"Marzo",      u"Abril",   u"Mayo",      u"Junio",
-    u"Julio", u"Agosto", u"Septiembre", u"Octubre", u"Noviembre", u"Diciembre"};
+constexpr std::array<const char16_t*, 13> kMeses = {u"SAA",     u"Enero",     u"Febrero",  u"Marzo",  u"Abril",
+                                                    u"Mayo",    u"Junio",     u"Julio",    u"Agosto", u"Septiembre",
+                                                    u"Octubre", u"Noviembre", u"Diciembre"};
 
 constexpr int32_t kMensual = 1;
 constexpr int32_t kBimestral = 2;
@@ -55,11 +55,8 @@ int32_t PeriodNumber(detail::DateContext& contexto, int16_t mes, int32_t tipo) {
     case kSemestral:
       if (calendario) numero = (m + 5) / 6;
       break;
-    case kAnual:
-      numero = 1;
-      break;
-    default:
-      break;
+    case kAnual: numero = 1; break;
+    default: break;
   }
   return numero;
 }

@@ -29,8 +29,8 @@ String clFunc::FecSperiodos(int16_t perInicial, int16_t perFinal, int16_t anno, 
                             bool comparativo) {
   auto& funQuery = slice<detail::WorkingText>().funQuery;
   funQuery.clear();
-  funQuery = dates::PeriodRangeText(slice<detail::DateContext>(), perInicial, perFinal, anno, annoFinal, tipo,
-                                    comparativo);
+  funQuery =
+      dates::PeriodRangeText(slice<detail::DateContext>(), perInicial, perFinal, anno, annoFinal, tipo, comparativo);
   return funQuery;
 }
 

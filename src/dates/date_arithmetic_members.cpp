@@ -115,17 +115,16 @@ Date clFunc::FecSemanaFc(Date fecha, int32_t semanaActual, int32_t semanaDestino
 bool clFunc::FechaAnnoInicial(Date fecha, int16_t anno, const String& campo, bool mostrar) {
   if (dates::YearNotBefore(fecha, anno)) return true;
   if (mostrar)
-    MsgBox(campo + u" no puede ser menor que el 1 de Enero del : " + text(anno), detail::kBoxWarning,
-           kValidationTitle);
+    MsgBox(campo + u" no puede ser menor que el 1 de Enero del : " + text(anno), detail::kBoxWarning, kValidationTitle);
   return false;
 }
 
 bool clFunc::FecAnnoActual(int32_t anno, int32_t annoActual, bool mostrar) {
   if (dates::IsCurrentYear(anno, annoActual)) return true;
   if (mostrar)
-    MsgBox(u"El año '" + text(anno) + u"' ,debe ser igual al período actual '" + text(annoActual) +
-               u"' de la aplicación!",
-           detail::kBoxWarning, kValidationTitle);
+    MsgBox(
+        u"El año '" + text(anno) + u"' ,debe ser igual al período actual '" + text(annoActual) + u"' de la aplicación!",
+        detail::kBoxWarning, kValidationTitle);
   return false;
 }
 

@@ -77,8 +77,7 @@ void SetPreviousMonth(detail::DateContext& contexto, int32_t mes, int32_t anno, 
   }
 }
 
-void MonthsOfPeriods(detail::DateContext& contexto, int16_t perInicial, int16_t perFinal, int16_t anno,
-                     int32_t tipo) {
+void MonthsOfPeriods(detail::DateContext& contexto, int16_t perInicial, int16_t perFinal, int16_t anno, int32_t tipo) {
   if (anno != -1) contexto.fecAnno = anno;
   int16_t& desde = contexto.perMesInicial;
   int16_t& hasta = contexto.perMesFinal;

@@ -33,8 +33,7 @@ void SetPreviousMonth(detail::DateContext& contexto, int32_t mes, int32_t anno, 
 
 // PerMesInicial..PerMesFinal: the months that periods perInicial..perFinal of type tipo
 // span (1..12 for a type it does not know), and FecAnno when anno is given.
-void MonthsOfPeriods(detail::DateContext& contexto, int16_t perInicial, int16_t perFinal, int16_t anno,
-                     int32_t tipo);
+void MonthsOfPeriods(detail::DateContext& contexto, int16_t perInicial, int16_t perFinal, int16_t anno, int32_t tipo);
 
 // The first date of the next range after fechaCorte: fechaPropuesta's date when it is a
 // date on or after the cut-off; else the next day on 30-day months (from 28 or 29

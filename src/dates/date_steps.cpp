@@ -35,9 +35,12 @@ Date NextPayPeriodDate(Date fecha, int32_t dias) {
   if (y > 9999) raise(errOverflow);
   const int32_t u = rt::daysInMonth(y, m);
   int32_t dia;
-  if (dias == 30) dia = std::min(d, u);
-  else if (d > 15) dia = std::min(d - 15, 15);
-  else dia = std::min(d + 15, u);
+  if (dias == 30)
+    dia = std::min(d, u);
+  else if (d > 15)
+    dia = std::min(d - 15, 15);
+  else
+    dia = std::min(d + 15, u);
   return Date::fromParts(y, m, dia);
 }
 

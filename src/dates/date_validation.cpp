@@ -54,7 +54,8 @@ String MessageDate(Date fecha) { return rt::FormatDate(fecha, u"dd/mmm/yyyy"); }
 
 Verdict RequiredDateVerdict(StringView fecha, StringView campo) {
   const auto d = rt::ParseDateText(fecha);
-  if (!d) return Message{twoLines(kNotValid, aboutField(campo, u"' requiere un valor de tipo FECHA!")), kTitleValidation};
+  if (!d)
+    return Message{twoLines(kNotValid, aboutField(campo, u"' requiere un valor de tipo FECHA!")), kTitleValidation};
   if (d->year() > kLatestYear)
     return Message{twoLines(kNotValid, u"'" + validation::fieldName(campo) + u"' está fuera de rango!"),
                    kTitleValidation};
@@ -93,7 +94,8 @@ Verdict AccountingDateVerdict(Date fecha, Date fechaTrabajo, bool mismoAnno) {
     if (fecha.year() != y) return fails(u", debe estar entre el 1 de Enero y 31 de Diciembre del año: " + text(y));
     return std::nullopt;
   }
-  if (fecha < Date::fromParts(y - 2, 1, 1)) return fails(u", no puede ser menor que el 1 de Enero del año " + text(y - 2));
+  if (fecha < Date::fromParts(y - 2, 1, 1))
+    return fails(u", no puede ser menor que el 1 de Enero del año " + text(y - 2));
   if (fechaTrabajo.month() == 12) {
     if (fecha > Date::fromParts(y + 1, 1, 31))
       return fails(u", no puede ser Mayor Que el 31 de Enero del año " + text(y + 1));
@@ -111,8 +113,9 @@ void StoreGivenDates(detail::DateContext& contexto, StringView fechaInicial, Str
 Verdict IntervalVerdict(const detail::DateContext& contexto, StringView nombreInicial, StringView nombreFinal) {
   if (!(contexto.fecFinal < contexto.fecInicial)) return std::nullopt;
   if (given(nombreInicial) && given(nombreFinal))
-    return Message{validation::fieldName(nombreFinal) + u" no puede ser MENOR QUE " + validation::fieldName(nombreInicial),
-                   kTitleValidation};
+    return Message{
+        validation::fieldName(nombreFinal) + u" no puede ser MENOR QUE " + validation::fieldName(nombreInicial),
+        kTitleValidation};
   return Message{u"La Fecha Final del rango NO puede ser MENOR QUE que la Fecha Inicial", kTitleWrongRange};
 }
 
@@ -166,14 +169,15 @@ Verdict PeriodsVerdict(detail::DateContext& contexto, int16_t perInicial, int16_
       return Message{u"Los dos períodos a comparar (MES,Bimestre,Trimestre,etc.. ) deben ser diferentes!",
                      kTitleValidationLower};
   } else if (contexto.perMesInicial > contexto.perMesFinal) {
-    return Message{twoLines(u"Rango de períodos incorrecto!", u"El valor INICIAL no puede ser mayor que el valor FINAL!"),
-                   kTitleValidationLower};
+    return Message{
+        twoLines(u"Rango de períodos incorrecto!", u"El valor INICIAL no puede ser mayor que el valor FINAL!"),
+        kTitleValidationLower};
   }
   return std::nullopt;
 }
 
-Verdict PeriodRangeVerdict(detail::DateContext& contexto, int32_t perInicial, int32_t perFinal,
-                           int32_t annoInicial, int32_t annoFinal, int32_t tipo, bool distintos) {
+Verdict PeriodRangeVerdict(detail::DateContext& contexto, int32_t perInicial, int32_t perFinal, int32_t annoInicial,
+                           int32_t annoFinal, int32_t tipo, bool distintos) {
   const String& p = contexto.perNombre = periodWord(tipo);
   const auto fails = [](String prompt) { return Message{std::move(prompt), kTitleValidation}; };
   if (perInicial < 0)
@@ -214,7 +218,8 @@ Verdict DocumentDateVerdict(const detail::DateContext& contexto, Date fecha, Dat
   if (m == u"D") {
     if (d != hoy) return fails(u" La fecha debe ser igual a la fecha actual de la aplicación!");
   } else if (m == u"A") {
-    if (d.year() != hoy.year()) return fails(u" La fecha debe estar en el mismo año de la fecha actual de la aplicación!");
+    if (d.year() != hoy.year())
+      return fails(u" La fecha debe estar en el mismo año de la fecha actual de la aplicación!");
   } else if (m == u"M") {
     if (d.year() != hoy.year() || d.month() != hoy.month())
       return fails(u"La fecha debe estar en el mismo mes de la fecha actual de la aplicación!");

@@ -67,8 +67,8 @@ Verdict PeriodsVerdict(detail::DateContext& contexto, int16_t perInicial, int16_
 // A range of periods chosen from lists: both chosen (not below 0) and, within one year, in
 // order (and different when distintos). PerNombre holds the period word ("MES",
 // "BIMESTRE", "TRIMESTRE", "SEMESTRE") while it checks, and "" once the range passes.
-Verdict PeriodRangeVerdict(detail::DateContext& contexto, int32_t perInicial, int32_t perFinal,
-                           int32_t annoInicial, int32_t annoFinal, int32_t tipo, bool distintos);
+Verdict PeriodRangeVerdict(detail::DateContext& contexto, int32_t perInicial, int32_t perFinal, int32_t annoInicial,
+                           int32_t annoFinal, int32_t tipo, bool distintos);
 
 // The system's short-date format must write day, month and year in that order, with two,
 // two and four digits: 17 January 1999 must read "17", "01", "1999" and 1 December 1999

@@ -65,16 +65,15 @@ bool clFunc::FecPeriodoOk(int16_t periodo, const String& anno, int32_t modo, boo
 
 bool clFunc::FecPeriodosOk(int16_t perInicial, int16_t perFinal, int16_t anno, int16_t annoFinal, int32_t tipo,
                            bool comparar) {
-  return settle(dates::PeriodsVerdict(slice<detail::DateContext>(), perInicial, perFinal, anno, annoFinal, tipo,
-                                      comparar),
-                true);
+  return settle(
+      dates::PeriodsVerdict(slice<detail::DateContext>(), perInicial, perFinal, anno, annoFinal, tipo, comparar), true);
 }
 
 bool clFunc::FecRangoPeriodoOk(int16_t perInicial, int16_t perFinal, int16_t annoInicial, int16_t annoFinal,
                                int32_t tipo, bool distintos, bool mostrar) {
   return detail::reported(u"Validar Rango de Periodos", detail::kBoxReport, false, [&] {
-    return settle(dates::PeriodRangeVerdict(slice<detail::DateContext>(), perInicial, perFinal, annoInicial,
-                                            annoFinal, tipo, distintos),
+    return settle(dates::PeriodRangeVerdict(slice<detail::DateContext>(), perInicial, perFinal, annoInicial, annoFinal,
+                                            tipo, distintos),
                   mostrar);
   });
 }

@@ -80,16 +80,16 @@ void registerDateMembers(automation::Members<clFunc>& m) {
   m.method(u"FechaOk", &clFunc::FechaOk, u"fecha", u"campo", u"minimo", u"maximo", u"requerido", u"mostrar");
   m.method(u"FecAnnoFechaOk", &clFunc::FecAnnoFechaOk, u"fecha");
   m.method(u"FecAnnoContabOk", &clFunc::FecAnnoContabOk, u"fecha", u"fechaTrabajo", u"mismoAnno");
-  m.method(u"FecIntervaloOk", &clFunc::FecIntervaloOk, u"fechaInicial", u"fechaFinal", u"nombreInicial",
-           u"nombreFinal", u"mostrar");
+  m.method(u"FecIntervaloOk", &clFunc::FecIntervaloOk, u"fechaInicial", u"fechaFinal", u"nombreInicial", u"nombreFinal",
+           u"mostrar");
   m.method(u"FecRangoFechaOk", &clFunc::FecRangoFechaOk, u"mismoAnno");
   m.method(u"FecRangoMesOk", &clFunc::FecRangoMesOk);
   m.method(u"FecRangoAnnoOk", &clFunc::FecRangoAnnoOk, u"anno1", u"anno2", u"mostrar");
   m.method(u"FecPeriodoOk", &clFunc::FecPeriodoOk, u"periodo", u"anno", u"modo", u"mostrar");
   m.method(u"FecPeriodosOk", &clFunc::FecPeriodosOk, u"perInicial", u"perFinal", u"anno", u"annoFinal", u"tipo",
            u"comparar");
-  m.method(u"FecRangoPeriodoOk", &clFunc::FecRangoPeriodoOk, u"perInicial", u"perFinal", u"annoInicial",
-           u"annoFinal", u"tipo", u"distintos", u"mostrar");
+  m.method(u"FecRangoPeriodoOk", &clFunc::FecRangoPeriodoOk, u"perInicial", u"perFinal", u"annoInicial", u"annoFinal",
+           u"tipo", u"distintos", u"mostrar");
   m.method(u"FecFormatoOk", &clFunc::FecFormatoOk, u"mostrar");
   m.method(u"FecDocumentoOk", &clFunc::FecDocumentoOk, u"fecha", u"fechaActual", u"modo", u"mostrar");
 
@@ -109,8 +109,7 @@ void registerDateMembers(automation::Members<clFunc>& m) {
   m.readOnly(u"FecFmtoMesAntConta", &clFunc::FecFmtoMesAntConta);
   m.readOnly(u"FecMesAntSigla", &clFunc::FecMesAntSigla);
   m.readOnly(u"FecMesAntContaSigla", &clFunc::FecMesAntContaSigla);
-  m.method(u"FecFechas", &clFunc::FecFechas, u"fechaInicial", u"fechaFinal", u"mes", u"anno", u"validar",
-           u"mismoAnno");
+  m.method(u"FecFechas", &clFunc::FecFechas, u"fechaInicial", u"fechaFinal", u"mes", u"anno", u"validar", u"mismoAnno");
   m.method(u"FecSetMesAnterior", &clFunc::FecSetMesAnterior, u"mes", u"anno", u"fecha", u"contable");
   m.method(u"FecMesesPeriodos", &clFunc::FecMesesPeriodos, u"perInicial", u"perFinal", u"anno", u"tipo",
            u"fijarFechas");

@@ -59,11 +59,15 @@ String DurationInWords(int32_t dias) {
     const int32_t restoMeses = meses % 12;
     const int32_t annos = (meses - restoMeses) / 12;
     t = text(annos) + (annos == 1 ? u" año" : u" años");
-    if (restoMeses == 1) t += u" 1 mes";
-    else if (restoMeses > 1) t += u" " + text(restoMeses) + u" meses";
+    if (restoMeses == 1)
+      t += u" 1 mes";
+    else if (restoMeses > 1)
+      t += u" " + text(restoMeses) + u" meses";
   }
-  if (resto == 1) t += u" 1 día";
-  else if (resto > 1) t += u" " + text(resto) + u" días";
+  if (resto == 1)
+    t += u" 1 día";
+  else if (resto > 1)
+    t += u" " + text(resto) + u" días";
   return t;
 }
 

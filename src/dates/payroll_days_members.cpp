@@ -28,14 +28,12 @@ int32_t clFunc::GetDiasPeriodo(const String& periodo, const String& tipo, const 
   });
 }
 
-int32_t clFunc::GetDiasRestantes(const String& periodo, const String& tipo, const String& fecha,
-                                 bool porSubperiodo) {
+int32_t clFunc::GetDiasRestantes(const String& periodo, const String& tipo, const String& fecha, bool porSubperiodo) {
   return detail::reported(u"get dias rest", detail::kBoxReport, int32_t{0},
                           [&] { return dates::OwedDays(periodo, tipo, fecha, porSubperiodo); });
 }
 
-void clFunc::GetRangoPerRestante(const String& periodo, const String& tipo, const String& fecha,
-                                 bool porSubperiodo) {
+void clFunc::GetRangoPerRestante(const String& periodo, const String& tipo, const String& fecha, bool porSubperiodo) {
   detail::reported(u"get rango rest", detail::kBoxReport, false, [&] {
     dates::OwedRange(slice<detail::DateContext>(), periodo, tipo, fecha, porSubperiodo);
     return true;

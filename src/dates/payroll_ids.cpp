@@ -106,8 +106,7 @@ String PreviousPayrollPeriod(StringView periodo, StringView tipo) {
   return String();
 }
 
-std::optional<Date> PayrollPeriodDay(StringView periodo, StringView tipo, int16_t extremo,
-                                     const LastDayOf& ultimoDia) {
+std::optional<Date> PayrollPeriodDay(StringView periodo, StringView tipo, int16_t extremo, const LastDayOf& ultimoDia) {
   const String p = rt::Trim(periodo);
   if (p.size() < 6) return std::nullopt;
   const int32_t mes = digitsOf(rt::Mid(p, 5, 2));
@@ -118,15 +117,21 @@ std::optional<Date> PayrollPeriodDay(StringView periodo, StringView tipo, int16_
   const String s = rt::Mid(p, 7, 2);
   if (extremo == 0) {
     int32_t d = 1;
-    if (k == u"Q") d = s == u"01" ? 1 : 16;
-    else if (k == u"S") d = s == u"01" ? 1 : s == u"02" ? 8 : s == u"03" ? 16 : 23;
-    else if (k == u"D") d = s == u"01" ? 1 : s == u"02" ? 11 : 21;
+    if (k == u"Q")
+      d = s == u"01" ? 1 : 16;
+    else if (k == u"S")
+      d = s == u"01" ? 1 : s == u"02" ? 8 : s == u"03" ? 16 : 23;
+    else if (k == u"D")
+      d = s == u"01" ? 1 : s == u"02" ? 11 : 21;
     return dayOf(d, mes, anno);
   }
   int32_t d = 0;  // 0: the month's last day
-  if (k == u"Q") d = s == u"01" ? 15 : 0;
-  else if (k == u"S") d = s == u"01" ? 7 : s == u"02" ? 15 : s == u"03" ? 22 : 0;
-  else if (k == u"D") d = s == u"01" ? 10 : s == u"02" ? 20 : 0;
+  if (k == u"Q")
+    d = s == u"01" ? 15 : 0;
+  else if (k == u"S")
+    d = s == u"01" ? 7 : s == u"02" ? 15 : s == u"03" ? 22 : 0;
+  else if (k == u"D")
+    d = s == u"01" ? 10 : s == u"02" ? 20 : 0;
   return d == 0 ? ultimo() : dayOf(d, mes, anno);
 }
 

@@ -46,8 +46,7 @@ using LastDayOf = std::function<Date(int16_t mes, int16_t anno)>;
 // do not depend on the regional date order; the month's last day comes from ultimoDia.
 // An identifier shorter than 6 characters names no period: nullopt. A year or month that
 // is not digits, or a day that does not exist, is failure 13.
-std::optional<Date> PayrollPeriodDay(StringView periodo, StringView tipo, int16_t extremo,
-                                     const LastDayOf& ultimoDia);
+std::optional<Date> PayrollPeriodDay(StringView periodo, StringView tipo, int16_t extremo, const LastDayOf& ultimoDia);
 
 // Day dia of the month of identifier periodo (year characters 1-4, month 5-6), carrying no
 // time. A year or month that is not digits, or a day that does not exist, is failure 13.

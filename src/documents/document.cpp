@@ -59,10 +59,12 @@ bool ReadsAsFigure(StringView text) {
   const RegionalSettings& r = platform::regional();
   bool digit = false;
   for (char16_t c : text) {
-    if (c >= u'0' && c <= u'9') digit = true;
-    else if ((c == u'+' || c == u'-') && digit) return false;  // a sign stands before the digits
-    else if (!(c == u'.' || c == u',' || c == r.decimalSymbol || c == r.groupingSymbol || c == u' ' ||
-               c == u'\u00A0' || c == u'$' || c == u'%' || c == u'+' || c == u'-' || c == u'(' || c == u')' ||
+    if (c >= u'0' && c <= u'9')
+      digit = true;
+    else if ((c == u'+' || c == u'-') && digit)
+      return false;  // a sign stands before the digits
+    else if (!(c == u'.' || c == u',' || c == r.decimalSymbol || c == r.groupingSymbol || c == u' ' || c == u'\u00A0' ||
+               c == u'$' || c == u'%' || c == u'+' || c == u'-' || c == u'(' || c == u')' ||
                r.currencySymbol.find(c) != String::npos))
       return false;
   }
@@ -170,8 +172,7 @@ DocumentChart ChartFromWindow(const ChartWindow& w) {
 }
 
 String FooterText(Date made) {
-  return u"Elaborado el " + lang::Format(Value(made), u"dd/mm/yyyy") + u" a las " +
-         lang::Format(Value(made), u"hh:nn");
+  return u"Elaborado el " + lang::Format(Value(made), u"dd/mm/yyyy") + u" a las " + lang::Format(Value(made), u"hh:nn");
 }
 
 int32_t SaveDocument(const Document& document, StringView path) {
@@ -184,8 +185,7 @@ int32_t SaveDocument(const Document& document, StringView path) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, ec)) raise(errPathNotFound);
   if (fs::is_directory(target, ec)) raise(errPathFileAccess);
-  const fs::path temporary =
-      folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+  const fs::path temporary = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
   int32_t pages = 0;
   try {
     pages = platform::documentWriter().writePdf(document, temporary.string());

@@ -48,8 +48,10 @@ String ArchivePath(StringView carpetaArj, StringView carpetaDestino, StringView 
 
 void BuscarArj(detail::FileParts& partes, StringView carpeta) {
   partes.fileNombre.clear();
-  if (OrdinaryFileMatches(String(carpeta) + u"arj32.exe")) partes.fileNombre = u"Arj32";
-  else if (OrdinaryFileMatches(String(carpeta) + u"arj.exe")) partes.fileNombre = u"Arj";
+  if (OrdinaryFileMatches(String(carpeta) + u"arj32.exe"))
+    partes.fileNombre = u"Arj32";
+  else if (OrdinaryFileMatches(String(carpeta) + u"arj.exe"))
+    partes.fileNombre = u"Arj";
 }
 
 String DefaultArchiveName(Date hoy) {
@@ -154,8 +156,8 @@ bool BakUpMdb(detail::FileParts& partes, StringView origen, StringView destino) 
     DoEvents();
     const String inicio = rt::UCase(rt::Left(nombre, 5));
     if (inicio == u"DBTMP" || inicio == u"DBTML") continue;
-    CopyWithSystem(String(origen) + nombre, carpeta + rt::Left(nombre, static_cast<int64_t>(nombre.size()) - 4) + u".Bak",
-                 false);
+    CopyWithSystem(String(origen) + nombre,
+                   carpeta + rt::Left(nombre, static_cast<int64_t>(nombre.size()) - 4) + u".Bak", false);
   }
   partes.fileNombre.clear();
   return true;

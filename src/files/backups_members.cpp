@@ -14,9 +14,8 @@ bool clFunc::BakUpArj(const String& carpetaArj, const String& archivos, const St
   });
 }
 
-bool clFunc::BakUpArjLista(const std::shared_ptr<Object>& lista, const String& carpetaArj,
-                           const String& carpetaDestino, const String& nombreArchivo, const String& prefijo,
-                           bool unVolumen) {
+bool clFunc::BakUpArjLista(const std::shared_ptr<Object>& lista, const String& carpetaArj, const String& carpetaDestino,
+                           const String& nombreArchivo, const String& prefijo, bool unVolumen) {
   return detail::reported(u"Bakup:" + prefijo, detail::kBoxReport, false, [&] {
     return files::BakUpArjLista(slice<detail::FileParts>(), lista, carpetaArj, carpetaDestino, nombreArchivo, prefijo,
                                 unVolumen);
@@ -30,9 +29,8 @@ bool clFunc::RestoreBakupArj(const String& carpetaArj, const String& archivo, co
 }
 
 bool clFunc::BakUpMdb(const String& carpetaOrigen, const String& carpetaDestino) {
-  return detail::reported(u"Bakup:" + carpetaOrigen, detail::kBoxReport, false, [&] {
-    return files::BakUpMdb(slice<detail::FileParts>(), carpetaOrigen, carpetaDestino);
-  });
+  return detail::reported(u"Bakup:" + carpetaOrigen, detail::kBoxReport, false,
+                          [&] { return files::BakUpMdb(slice<detail::FileParts>(), carpetaOrigen, carpetaDestino); });
 }
 
 }  // namespace brelmix

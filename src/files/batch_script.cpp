@@ -125,10 +125,14 @@ BatchScript ParseBatch(StringView text) {
       folder = Folder(folder, rest);
     } else if (word == u"ECHO") {
       const String state = rt::UCase(rest);
-      if (line.size() > 4 && line[4] == u'.') script.steps.push_back(Print(line.substr(5)));
-      else if (state == u"OFF") echo = false;
-      else if (state == u"ON") echo = true;
-      else script.steps.push_back(Print(rest));
+      if (line.size() > 4 && line[4] == u'.')
+        script.steps.push_back(Print(line.substr(5)));
+      else if (state == u"OFF")
+        echo = false;
+      else if (state == u"ON")
+        echo = true;
+      else
+        script.steps.push_back(Print(rest));
     } else if (IsArchiver(word)) {
       if (echo && !quiet) {
         String shown = folder;
@@ -171,11 +175,14 @@ ProgramRun RunOfBatch(const BatchScript& script, const std::string& archiver) {
         continue;
       }
       const String path = IsPath(w) || step.folder.empty() ? w : numbers::BarraInvert(step.folder) + w;
-      if (archiveSeen && command == u"A") AddFiles(path, c.arguments);
-      else c.arguments.push_back(Native(path));
+      if (archiveSeen && command == u"A")
+        AddFiles(path, c.arguments);
+      else
+        c.arguments.push_back(Native(path));
       archiveSeen = true;
     }
-    if ((command == u"X" || command == u"E") && !c.arguments.empty()) c.arguments.insert(c.arguments.begin() + 1, "-jycv");
+    if ((command == u"X" || command == u"E") && !c.arguments.empty())
+      c.arguments.insert(c.arguments.begin() + 1, "-jycv");
     run.add(std::move(c));
   }
   return run;

@@ -111,9 +111,12 @@ String clFSobj::LeerArchivo(int32_t cantidad) {
 void clFSobj::EscribirArchivo(const String& texto, int32_t modo) {
   if (!archivoAbierto_) return;
   detail::runSteps(u"Escribir en Archivo", detail::kBoxAbortRetryIgnore, {[&] {
-                     if (modo == -1) stream().Write(texto);
-                     else if (modo == 0) stream().WriteLine(texto);
-                     else stream().WriteBlankLines(modo);
+                     if (modo == -1)
+                       stream().Write(texto);
+                     else if (modo == 0)
+                       stream().WriteLine(texto);
+                     else
+                       stream().WriteBlankLines(modo);
                    }});
 }
 
@@ -125,8 +128,10 @@ void clFSobj::FWriteLn(const String& texto) {
 void clFSobj::SaltarLineas(int32_t cantidad) {
   if (!archivoAbierto_) return;
   try {
-    if (cantidad == -1) stream().SkipLine();
-    else stream().Skip(cantidad);
+    if (cantidad == -1)
+      stream().SkipLine();
+    else
+      stream().Skip(cantidad);
   } catch (...) {
     detail::reportCurrent(u"Salta Linea: " + rt::IntegerToText(cantidad), detail::kBoxReport);
   }
@@ -207,8 +212,7 @@ void clFSobj::EliminaArchivo(const String& nombre, bool forzar, bool confirmar) 
   try {
     if (archivoAbierto_) CerrarArchivo();
     TakeName(nombreArchivo_, nombre, true);
-    if (confirmar && !Confirma(u"Confirma: ¿Eliminar Archivo: " + nombreArchivo_ + u" ?", u"Eliminar Archivos"))
-      return;
+    if (confirmar && !Confirma(u"Confirma: ¿Eliminar Archivo: " + nombreArchivo_ + u" ?", u"Eliminar Archivos")) return;
     files::fso::DeleteFile(nombreArchivo_, forzar);
   } catch (...) {
     detail::reportCurrent(u"Elimina Archivo: " + nombreArchivo_, detail::kBoxReport);
@@ -253,8 +257,7 @@ void clFSobj::MoverCarpeta(const String& origen, const String& destino) {
 void clFSobj::EliminaCarpeta(const String& nombre, bool forzar, bool confirmar) {
   try {
     TakeName(nombreCarpeta_, nombre, true);
-    if (confirmar && !Confirma(u"Confirma: ¿Eliminar Carpeta: " + nombreCarpeta_ + u" ?", u"Eliminar Carpeta"))
-      return;
+    if (confirmar && !Confirma(u"Confirma: ¿Eliminar Carpeta: " + nombreCarpeta_ + u" ?", u"Eliminar Carpeta")) return;
     files::fso::DeleteFolder(nombreCarpeta_, forzar);
   } catch (...) {
     detail::reportCurrent(u"Elimina Carpeta: " + nombreCarpeta_, detail::kBoxReport);
@@ -336,8 +339,10 @@ void clFSobj::DicAgregar(const String& clave, const String& elemento) {
 
 void clFSobj::DicQuitar(const String& clave) {
   detail::runSteps(u"Del Dic: " + clave, detail::kBoxAbortRetryIgnore, {[&] {
-                     if (rt::Trim(clave) == u"ALL") dictionary().RemoveAll();
-                     else if (DicExisteItem(clave)) dictionary().Remove(Value(clave));
+                     if (rt::Trim(clave) == u"ALL")
+                       dictionary().RemoveAll();
+                     else if (DicExisteItem(clave))
+                       dictionary().Remove(Value(clave));
                    }});
 }
 

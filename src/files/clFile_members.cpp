@@ -128,8 +128,8 @@ void clFile::AbrirArchivo(const String& nombre, int32_t modo, bool confirmar) {
         return;
       }
       if (!lectura && existe &&
-          MsgBox(u"El archivo '" + nombre_ + u"' ya existe !\r\n¿ Desea Reemplazarlo ?",
-                 detail::kBoxWarningYesNoCancel, u"Abriendo archivo para escritura") != vbYes)
+          MsgBox(u"El archivo '" + nombre_ + u"' ya existe !\r\n¿ Desea Reemplazarlo ?", detail::kBoxWarningYesNoCancel,
+                 u"Abriendo archivo para escritura") != vbYes)
         return;
     }
     numero_ = files::FreeFile();
@@ -200,8 +200,10 @@ void clFile::PosActual() {
 
 void clFile::SeparaCampos(int32_t separador) {
   try {
-    if (datoEnBytes_) files::SplitAtSeparator(datoBytes_, separador, *campos_);
-    else files::SplitAtSeparator(dato_, separador, *campos_);
+    if (datoEnBytes_)
+      files::SplitAtSeparator(datoBytes_, separador, *campos_);
+    else
+      files::SplitAtSeparator(dato_, separador, *campos_);
   } catch (...) {
     detail::reportCurrent(u"Separa campos:" + dato(), detail::kBoxReport);
   }

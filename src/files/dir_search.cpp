@@ -10,8 +10,6 @@ std::vector<String> DirNames(StringView pattern, int32_t attributes) {
 
 bool OrdinaryFileMatches(StringView pattern) { return !platform::fileSystem().search(pattern, vbNormal).empty(); }
 
-bool FolderOrFileMatches(StringView pattern) {
-  return !platform::fileSystem().search(pattern, vbDirectory).empty();
-}
+bool FolderOrFileMatches(StringView pattern) { return !platform::fileSystem().search(pattern, vbDirectory).empty(); }
 
 }  // namespace brelmix::files

@@ -182,8 +182,10 @@ void SplitAtBlanks(String& s, int32_t width, FieldList& fields) {
     const bool last = i + 1 == length;
     const bool run = blanks >= n;  // width 0: every position
     if (run || last) {
-      if (last) fields.add(std::min(start, length), length - std::min(start, length));
-      else fields.add(start, start < i ? i - start : 0);
+      if (last)
+        fields.add(std::min(start, length), length - std::min(start, length));
+      else
+        fields.add(start, start < i ? i - start : 0);
       start = i + n;
     }
     if (blanks > 0) --blanks;

@@ -84,8 +84,10 @@ void CopyTree(const String& from, const String& to, bool overwrite) {
   }
   for (const FileEntry& e : fs.search(numbers::BarraInvert(from), kEverything)) {
     if (e.name == u"." || e.name == u"..") continue;
-    if (e.isFolder()) CopyTree(Join(from, e.name), Join(to, e.name), overwrite);
-    else CopyOne(Join(from, e.name), Join(to, e.name), overwrite);
+    if (e.isFolder())
+      CopyTree(Join(from, e.name), Join(to, e.name), overwrite);
+    else
+      CopyOne(Join(from, e.name), Join(to, e.name), overwrite);
   }
 }
 

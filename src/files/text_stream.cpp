@@ -175,9 +175,12 @@ bool TextStream::AtEndOfLine() {
 void TextStream::Write(StringView text) {
   RequireWriting();
   std::string& out = output_->buffer();
-  if (unicode_) AppendUtf16(out, text);
-  else rt::AppendToCp1252(out, text);
-  for (size_t i = 0; i < text.size(); ++i) Count(text[i], text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n');
+  if (unicode_)
+    AppendUtf16(out, text);
+  else
+    rt::AppendToCp1252(out, text);
+  for (size_t i = 0; i < text.size(); ++i)
+    Count(text[i], text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n');
   output_->Wrote();
 }
 

@@ -7,8 +7,7 @@
 
 namespace brelmix::detail {
 
-int32_t MsgErrorModulo(int32_t numero, const Error& falla, StringView etiqueta, int32_t botones,
-                       bool mostrar) {
+int32_t MsgErrorModulo(int32_t numero, const Error& falla, StringView etiqueta, int32_t botones, bool mostrar) {
   ModuleState& m = mdTool();
   m.gRespError = -1;
 

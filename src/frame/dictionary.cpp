@@ -47,8 +47,10 @@ Value Dictionary::Item(const Value& key) const {
 
 void Dictionary::Item(const Value& key, const Value& item) {
   auto it = find(key);
-  if (it == entries_.end()) entries_.emplace_back(key, item);
-  else entries_[static_cast<size_t>(it - entries_.begin())].second = item;
+  if (it == entries_.end())
+    entries_.emplace_back(key, item);
+  else
+    entries_[static_cast<size_t>(it - entries_.begin())].second = item;
 }
 
 bool Dictionary::Exists(const Value& key) const { return find(key) != entries_.end(); }

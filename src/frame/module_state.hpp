@@ -10,9 +10,9 @@
 namespace brelmix::detail {
 
 struct ModuleState {
-  String gNomModulo;        // module label shown in error reports
-  String gMsgError;         // text of the last error report
-  int32_t gRespError = 0;   // last report's answer: 0 retry, 1 skip, -1 abandon
+  String gNomModulo;                             // module label shown in error reports
+  String gMsgError;                              // text of the last error report
+  int32_t gRespError = 0;                        // last report's answer: 0 retry, 1 skip, -1 abandon
   std::shared_ptr<HostSettings> gObjParametros;  // the shared host settings object
 };
 

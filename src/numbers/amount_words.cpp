@@ -13,16 +13,24 @@ constexpr int64_t kMillon = 1000000;
 constexpr int64_t kBillon = kMillon * kMillon;  // the long scale: a million millions
 
 constexpr StringView kHasta20[] = {
-    u"",       u"UN",      u"DOS",     u"TRES",       u"CUATRO",     u"CINCO",     u"SEIS",
-    u"SIETE",  u"OCHO",    u"NUEVE",   u"DIEZ",       u"ONCE",       u"DOCE",      u"TRECE",
+    u"",        u"UN",     u"DOS",       u"TRES",       u"CUATRO",    u"CINCO",      u"SEIS",
+    u"SIETE",   u"OCHO",   u"NUEVE",     u"DIEZ",       u"ONCE",      u"DOCE",       u"TRECE",
     u"CATORCE", u"QUINCE", u"DIECISEIS", u"DIECISIETE", u"DIECIOCHO", u"DIECINUEVE", u"VEINTE",
 };
 constexpr StringView kDecenas[] = {
     u"", u"", u"", u"TREINTA", u"CUARENTA", u"CINCUENTA", u"SESENTA", u"SETENTA", u"OCHENTA", u"NOVENTA",
 };
 constexpr StringView kCentenas[] = {
-    u"",           u"",           u"DOSCIENTOS",  u"TRESCIENTOS", u"CUATROCIENTOS",
-    u"QUINIENTOS", u"SEISCIENTOS", u"SETECIENTOS", u"OCHOCIENTOS", u"NOVECIENTOS",
+    u"",
+    u"",
+    u"DOSCIENTOS",
+    u"TRESCIENTOS",
+    u"CUATROCIENTOS",
+    u"QUINIENTOS",
+    u"SEISCIENTOS",
+    u"SETECIENTOS",
+    u"OCHOCIENTOS",
+    u"NOVECIENTOS",
 };
 
 // Runs one routine of the family on out. A failure inside it is reported under its label;
@@ -106,27 +114,38 @@ void MilesALetras(String& out, int64_t n) {
 void MillonesALetras(String& out, int64_t n) {
   guarded(out, u"MILLON A LETRAS", n, true, [&] {
     const int64_t m = n / kMillon;
-    if (m >= 1000) MilesALetras(out, m);
-    else entero(out, m);
+    if (m >= 1000)
+      MilesALetras(out, m);
+    else
+      entero(out, m);
     out += m == 1 ? StringView(u" MILLON ") : StringView(u" MILLONES ");
     const int64_t r = n - m * kMillon;
-    if (r >= 1000) MilesALetras(out, r);
-    else if (r != 0) entero(out, r);
-    else out += u" DE ";
+    if (r >= 1000)
+      MilesALetras(out, r);
+    else if (r != 0)
+      entero(out, r);
+    else
+      out += u" DE ";
   });
 }
 
 void BillonesALetras(String& out, int64_t n) {
   guarded(out, u"BILLON A LETRAS", n, true, [&] {
     const int64_t b = n / kBillon;
-    if (b >= 1000) MilesALetras(out, b);
-    else entero(out, b);
+    if (b >= 1000)
+      MilesALetras(out, b);
+    else
+      entero(out, b);
     out += b == 1 ? StringView(u" BILLON ") : StringView(u" BILLONES ");
     const int64_t r = n - b * kBillon;
-    if (r >= kMillon) MillonesALetras(out, r);
-    else if (r >= 1000) MilesALetras(out, r);
-    else if (r != 0) entero(out, r);
-    else out += u" DE ";
+    if (r >= kMillon)
+      MillonesALetras(out, r);
+    else if (r >= 1000)
+      MilesALetras(out, r);
+    else if (r != 0)
+      entero(out, r);
+    else
+      out += u" DE ";
   });
 }
 
@@ -141,10 +160,14 @@ void AmountInWords(String& out, int64_t pesos, StringView centavos) {
     entero(out, 1);
     out += u" PESO";
   } else {
-    if (pesos <= 1000) entero(out, pesos);
-    else if (pesos <= 999999) MilesALetras(out, pesos);
-    else if (pesos < kBillon) MillonesALetras(out, pesos);
-    else BillonesALetras(out, pesos);
+    if (pesos <= 1000)
+      entero(out, pesos);
+    else if (pesos <= 999999)
+      MilesALetras(out, pesos);
+    else if (pesos < kBillon)
+      MillonesALetras(out, pesos);
+    else
+      BillonesALetras(out, pesos);
     out += u" PESOS";
   }
   out += u" CON ";

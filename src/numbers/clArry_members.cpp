@@ -89,8 +89,10 @@ void clArry::UpValue(const String& clave, const String& valor) {
 void clArry::QuitarItem(const String& clave) {
   if (!dic_) return;
   detail::runSteps(u"Arr Quitar: " + clave, detail::kBoxAbortRetryIgnore, {[&] {
-                     if (rt::Trim(clave) == u"ALL") store().RemoveAll();
-                     else if (store().Exists(Value(clave))) store().Remove(Value(clave));
+                     if (rt::Trim(clave) == u"ALL")
+                       store().RemoveAll();
+                     else if (store().Exists(Value(clave)))
+                       store().Remove(Value(clave));
                    }});
 }
 
@@ -116,9 +118,8 @@ double clArry::GetValDouble(const String& clave) {
 }
 
 int32_t clArry::GetValLong(const String& clave) {
-  return getterReport(u"Error en función Get Val long ( ", clave, int32_t{0}, [&] {
-    return holds(clave) ? rt::ToLong(rt::Val(storedText(clave))) : int32_t{0};
-  });
+  return getterReport(u"Error en función Get Val long ( ", clave, int32_t{0},
+                      [&] { return holds(clave) ? rt::ToLong(rt::Val(storedText(clave))) : int32_t{0}; });
 }
 
 bool clArry::GetValBoolean(const String& clave) {

@@ -108,8 +108,6 @@ String NumeroFmtPlano(detail::SplitAmount& partes, StringView entero, StringView
   return plano;
 }
 
-String NumeroLongPlano(detail::SplitAmount& partes, int32_t nEnteros) {
-  return flatPart(partes.funValor, nEnteros);
-}
+String NumeroLongPlano(detail::SplitAmount& partes, int32_t nEnteros) { return flatPart(partes.funValor, nEnteros); }
 
 }  // namespace brelmix::numbers

@@ -17,9 +17,7 @@ String clFunc::LlenarIzquierda(const String& s, int16_t n, const String& c) {
   return numbers::LlenarIzquierda(s, n, c);
 }
 
-String clFunc::LlenarDerecha(const String& s, int16_t n, const String& c) {
-  return numbers::LlenarDerecha(s, n, c);
-}
+String clFunc::LlenarDerecha(const String& s, int16_t n, const String& c) { return numbers::LlenarDerecha(s, n, c); }
 
 String clFunc::LlenarEspacios(const String& s, int16_t n) { return numbers::LlenarEspacios(s, n); }
 
@@ -32,8 +30,7 @@ String clFunc::CerosIzquierda(const String& s, int16_t n, bool salvoCero) {
 
 String clFunc::RecortarSTR(const String& s, int16_t n) { return numbers::RecortarSTR(s, n); }
 
-String clFunc::NumeroFmtPlano(const String& entero, const String& decimales, int16_t nEnteros,
-                              int16_t nDecimales) {
+String clFunc::NumeroFmtPlano(const String& entero, const String& decimales, int16_t nEnteros, int16_t nDecimales) {
   return detail::silent(String(), [&] {
     return numbers::NumeroFmtPlano(slice<detail::SplitAmount>(), entero, decimales, nEnteros, nDecimales);
   });
@@ -65,8 +62,7 @@ String clFunc::StrSinComillas(const String& s) {
 bool clFunc::ValidaCodigoCero(const String& codigo, bool mostrar) {
   if (!ValorEsCero(codigo)) return true;
   if (mostrar)
-    MsgBox(u"El valor CERO no es un Código válido para el registro!", detail::kBoxWarning,
-           u"Mensaje de validación");
+    MsgBox(u"El valor CERO no es un Código válido para el registro!", detail::kBoxWarning, u"Mensaje de validación");
   return false;
 }
 

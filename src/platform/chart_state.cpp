@@ -19,9 +19,7 @@ void checkCount(int32_t count, int32_t least) {
 
 }  // namespace
 
-void ChartState::resetState() {
-  d_ = Data();
-}
+void ChartState::resetState() { d_ = Data(); }
 
 void ChartState::clearGrid() {
   for (auto& row : d_.cells)

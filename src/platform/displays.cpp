@@ -6,8 +6,8 @@
 
 #include "brelmix/Error.hpp"
 #include "platform/chart_state.hpp"
-#include "runtime/thread_seam.hpp"
 #include "platform/unseen_window.hpp"
+#include "runtime/thread_seam.hpp"
 
 namespace brelmix {
 

@@ -7,8 +7,8 @@
 
 #include "brelmix/Error.hpp"
 #include "brelmix/FileSystem.hpp"
-#include "platform/native_file_stream.hpp"
 #include "platform/native_failure.hpp"
+#include "platform/native_file_stream.hpp"
 
 namespace brelmix {
 

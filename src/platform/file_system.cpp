@@ -62,9 +62,12 @@ std::optional<FileEntry> NativeEntry(const std::string& path, const std::string&
   }
   FileEntry e;
   e.name = fromUtf8(name);
-  if (S_ISDIR(st.st_mode)) e.attributes |= vbDirectory;
-  else if (S_ISREG(st.st_mode)) e.attributes |= vbArchive;
-  else e.attributes |= vbSystem;
+  if (S_ISDIR(st.st_mode))
+    e.attributes |= vbDirectory;
+  else if (S_ISREG(st.st_mode))
+    e.attributes |= vbArchive;
+  else
+    e.attributes |= vbSystem;
   if (name.size() > 1 && name[0] == '.' && name != "..") e.attributes |= vbHidden;
   if (!(st.st_mode & S_IWUSR)) e.attributes |= vbReadOnly;
   e.modified = LocalDate(st.st_mtime);

@@ -91,8 +91,7 @@ class ConsoleMessageBox final : public MessageBox {
       try {
         int choice = std::stoi(line);
         if (choice >= 1 && choice <= b.count) return b.buttons[choice - 1];
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
     }
   }
 };

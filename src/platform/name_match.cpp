@@ -11,8 +11,7 @@ char16_t FoldNameChar(char16_t c) {
   // Latin Extended-A pairs its capitals and small letters: even/odd in two runs, odd/even
   // in the other two.
   if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return static_cast<char16_t>(c & ~1u);
-  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-    return (c & 1) ? c : static_cast<char16_t>(c - 1);
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : static_cast<char16_t>(c - 1);
   return c;
 }
 
@@ -33,8 +32,7 @@ bool Glob(StringView name, StringView pattern) {
     if (p < pattern.size() && pattern[p] == u'*') {
       starP = p++;
       starN = n;
-    } else if (p < pattern.size() &&
-               (pattern[p] == u'?' || FoldNameChar(pattern[p]) == FoldNameChar(name[n]))) {
+    } else if (p < pattern.size() && (pattern[p] == u'?' || FoldNameChar(pattern[p]) == FoldNameChar(name[n]))) {
       ++p;
       ++n;
     } else if (starP != StringView::npos) {

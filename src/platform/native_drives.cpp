@@ -48,9 +48,9 @@ Mount MountOf(const std::string& folder) {
     while (dash < f.size() && f[dash] != "-") ++dash;
     if (f.size() < 5 || dash + 2 >= f.size()) continue;
     const std::string point = Unescape(f[4]);
-    const bool holds = point == "/" || folder == point ||
-                       (folder.compare(0, point.size(), point) == 0 && folder.size() > point.size() &&
-                        folder[point.size()] == '/');
+    const bool holds =
+        point == "/" || folder == point ||
+        (folder.compare(0, point.size(), point) == 0 && folder.size() > point.size() && folder[point.size()] == '/');
     if (holds && point.size() >= best.point.size()) best = {point, f[dash + 1], Unescape(f[dash + 2])};
   }
   return best;
@@ -64,7 +64,8 @@ std::string Canonical(const std::string& p) {
 bool Removable(const std::string& device) {
   // /dev/sdb1 -> /sys/class/block/sdb1; a partition's disk holds the flag.
   const std::string name = device.substr(device.rfind('/') + 1);
-  for (const std::string& flag : {"/sys/class/block/" + name + "/removable", "/sys/class/block/" + name + "/../removable"}) {
+  for (const std::string& flag :
+       {"/sys/class/block/" + name + "/removable", "/sys/class/block/" + name + "/../removable"}) {
     std::ifstream in(flag);
     int value = 0;
     if (in >> value) return value == 1;
@@ -102,8 +103,8 @@ std::string LabelOf(const std::string& device) {
 }  // namespace
 
 int32_t DriveTypeOf(const std::string& fsType, const std::string& source) {
-  static const char* const kNetwork[] = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "ceph",
-                                         "glusterfs", "9p", "fuse.sshfs", "sshfs", "davfs", "fuse.davfs"};
+  static const char* const kNetwork[] = {"nfs",  "nfs4",      "cifs", "smb3",       "smbfs", "ncpfs", "afs",
+                                         "ceph", "glusterfs", "9p",   "fuse.sshfs", "sshfs", "davfs", "fuse.davfs"};
   for (const char* n : kNetwork)
     if (fsType == n) return kDriveNetwork;
   if (fsType == "tmpfs" || fsType == "ramfs") return kDriveRam;

@@ -129,8 +129,10 @@ std::string ResolveCase(const std::string& native) {
         }
         ::closedir(d);
       }
-      if (found.empty()) searching = false;
-      else candidate = current.empty() || current.back() == '/' ? current + found : current + "/" + found;
+      if (found.empty())
+        searching = false;
+      else
+        candidate = current.empty() || current.back() == '/' ? current + found : current + "/" + found;
     }
     current = candidate;
   }

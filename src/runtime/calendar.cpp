@@ -32,8 +32,7 @@ int32_t weekdayOfDay(int64_t day) { return static_cast<int32_t>(((day % 7) + 13)
 // The date at a number of seconds from the epoch on the continuous line.
 Date fromSeconds(int64_t seconds) {
   const int64_t day = floorDiv(seconds, kSecondsPerDay);
-  const double linear = static_cast<double>(day) +
-                        static_cast<double>(seconds - day * kSecondsPerDay) / kSecondsPerDay;
+  const double linear = static_cast<double>(day) + static_cast<double>(seconds - day * kSecondsPerDay) / kSecondsPerDay;
   return Date::fromSerial(rt::serialFromLinear(linear));
 }
 
@@ -76,9 +75,7 @@ Date AddMinutes(Date d, int64_t minutes) {
 
 int64_t DayDiff(Date a, Date b) { return dayNumber(b) - dayNumber(a); }
 
-int64_t HourDiff(Date a, Date b) {
-  return floorDiv(secondsOf(b), 3600) - floorDiv(secondsOf(a), 3600);
-}
+int64_t HourDiff(Date a, Date b) { return floorDiv(secondsOf(b), 3600) - floorDiv(secondsOf(a), 3600); }
 
 int64_t MinuteDiff(Date a, Date b) { return floorDiv(secondsOf(b), 60) - floorDiv(secondsOf(a), 60); }
 
@@ -105,9 +102,7 @@ int32_t FullYear(int32_t year) {
   return year;
 }
 
-Date BuildDate(int32_t year, int32_t month, int32_t day) {
-  return Date::fromParts(FullYear(year), month, day);
-}
+Date BuildDate(int32_t year, int32_t month, int32_t day) { return Date::fromParts(FullYear(year), month, day); }
 
 std::optional<Date> DayText(int32_t day, int32_t month, int32_t year) {
   if (year < 0 || year > 9999) return std::nullopt;

@@ -30,8 +30,8 @@ class SystemClock final : public Clock {
     std::time_t t = std::chrono::system_clock::to_time_t(tp);
     std::tm local{};
     localtime_r(&t, &local);
-    return Date::fromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                           local.tm_min, local.tm_sec);
+    return Date::fromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                           local.tm_sec);
   }
 
   double timer() override {

@@ -19,11 +19,11 @@ namespace {
 
 // Bytes 0x80..0x9F. The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) map to the C1 control of the same value, as the system's converter does.
-constexpr std::array<char16_t, 32> kHigh = {
-    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
-    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
-    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
-    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178'};
+constexpr std::array<char16_t, 32> kHigh = {u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020',
+                                            u'\u2021', u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D',
+                                            u'\u017D', u'\u008F', u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D',
+                                            u'\u2022', u'\u2013', u'\u2014', u'\u02DC', u'\u2122', u'\u0161', u'\u203A',
+                                            u'\u0153', u'\u009D', u'\u017E', u'\u0178'};
 
 constexpr std::array<char16_t, 256> makeDecodeTable() {
   std::array<char16_t, 256> t{};
@@ -81,7 +81,8 @@ __attribute__((target("avx2"))) size_t WidenBlocksAvx2(const unsigned char* in, 
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_cvtepu8_epi16(_mm256_castsi256_si128(v)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 16), _mm256_cvtepu8_epi16(_mm256_extracti128_si256(v, 1)));
     const __m256i shifted = _mm256_sub_epi8(v, high);
-    unsigned mapped = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(shifted, top), shifted)));
+    unsigned mapped =
+        static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(shifted, top), shifted)));
     while (mapped) {
       const int k = __builtin_ctz(mapped);
       dst[i + static_cast<size_t>(k)] = kDecode[in[i + static_cast<size_t>(k)]];
@@ -124,8 +125,7 @@ void AppendToCp1252(std::string& out, StringView text) {
   for (size_t i = 0, n = text.size(); i < n; ++i) {
     char16_t c = text[i];
     // A surrogate pair is one character the code page lacks: one "?" for the pair.
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-      ++i;
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
     dst[w++] = static_cast<char>(kEncode.bytes[c]);
   }
   out.resize(start + w);

@@ -40,8 +40,8 @@ Currency currencyFromDecimalText(std::string_view text) {
     std::string word;
     for (size_t k = i; k < text.size(); ++k) word.push_back(lower(text[k]));
     const size_t payload = word.starts_with("nan") ? 3 : word.starts_with("snan") ? 4 : std::string::npos;
-    const bool digitsOnly = payload != std::string::npos &&
-                            word.find_first_not_of("0123456789", payload) == std::string::npos;
+    const bool digitsOnly =
+        payload != std::string::npos && word.find_first_not_of("0123456789", payload) == std::string::npos;
     if (word == "inf" || word == "infinity" || digitsOnly) raise(errOverflow);
     raise(errTypeMismatch);
   }

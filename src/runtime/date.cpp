@@ -96,12 +96,9 @@ Date Date::fromSerial(double serial) {
   return d;
 }
 
-Date Date::fromParts(int32_t year, int32_t month, int32_t day) {
-  return fromParts(year, month, day, 0, 0, 0);
-}
+Date Date::fromParts(int32_t year, int32_t month, int32_t day) { return fromParts(year, month, day, 0, 0, 0); }
 
-Date Date::fromParts(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
-                     int32_t second) {
+Date Date::fromParts(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second) {
   int64_t m0 = static_cast<int64_t>(month) - 1;
   int64_t y = static_cast<int64_t>(year) + (m0 >= 0 ? m0 / 12 : (m0 - 11) / 12);
   int64_t m = ((m0 % 12) + 12) % 12 + 1;
@@ -122,9 +119,7 @@ double Date::dayPart() const { return std::trunc(serial_); }
 double Date::timeFraction() const { return std::fabs(serial_ - std::trunc(serial_)); }
 Date Date::dateOnly() const { return fromSerial(dayPart()); }
 
-Date Date::addDays(double days) const {
-  return fromSerial(serialFromLinear(linearFromSerial(serial_) + days));
-}
+Date Date::addDays(double days) const { return fromSerial(serialFromLinear(linearFromSerial(serial_) + days)); }
 
 CivilDate Date::civil() const {
   int64_t days, seconds;

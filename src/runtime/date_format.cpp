@@ -18,12 +18,9 @@ namespace {
 // Spanish ones, the language of the library's texts.
 constexpr std::array<const char16_t*, 7> kDayNames = {u"domingo", u"lunes",   u"martes", u"miércoles",
                                                       u"jueves",  u"viernes", u"sábado"};
-constexpr std::array<const char16_t*, 7> kDayAbbrevs = {u"dom", u"lun", u"mar", u"mié",
-                                                        u"jue", u"vie", u"sáb"};
+constexpr std::array<const char16_t*, 7> kDayAbbrevs = {u"dom", u"lun", u"mar", u"mié", u"jue", u"vie", u"sáb"};
 
-void number(String& out, int64_t value, int minDigits) {
-  AppendDigits(out, static_cast<uint64_t>(value), minDigits);
-}
+void number(String& out, int64_t value, int minDigits) { AppendDigits(out, static_cast<uint64_t>(value), minDigits); }
 
 bool startsWith(StringView s, size_t i, StringView what) { return s.substr(i, what.size()) == what; }
 
@@ -37,9 +34,12 @@ size_t meridiemAt(StringView mask, size_t i) {
 bool hasMeridiem(StringView mask) {
   bool quoted = false;
   for (size_t i = 0; i < mask.size(); ++i) {
-    if (mask[i] == u'"') quoted = !quoted;
-    else if (!quoted && mask[i] == u'\\') ++i;
-    else if (!quoted && meridiemAt(mask, i) != 0) return true;
+    if (mask[i] == u'"')
+      quoted = !quoted;
+    else if (!quoted && mask[i] == u'\\')
+      ++i;
+    else if (!quoted && meridiemAt(mask, i) != 0)
+      return true;
   }
   return false;
 }
@@ -128,15 +128,16 @@ class Writer {
         out += DateValueText(d_);
         afterHour_ = false;
         return 1;
-      default:
-        return 0;
+      default: return 0;
     }
   }
 
   void meridiem(StringView marker, String& out) const {
     const bool pm = t_.hour >= 12;
-    if (marker.size() == 5) out += marker.substr(pm ? 3 : 0, 2);  // "AM/PM": "AM" or "PM"
-    else out += marker.substr(pm ? 2 : 0, 1);                      // "A/P": "A" or "P"
+    if (marker.size() == 5)
+      out += marker.substr(pm ? 3 : 0, 2);  // "AM/PM": "AM" or "PM"
+    else
+      out += marker.substr(pm ? 2 : 0, 1);  // "A/P": "A" or "P"
   }
 
  private:

@@ -50,10 +50,10 @@ char16_t foldChar(char16_t c) {
   c = LowerChar(c);
   if (c < 0xE0 || c > 0xFF) return c;
   static constexpr char16_t kBase[32] = {
-      u'a', u'a', u'a', u'a', u'a', u'a', u'\u00E6', u'c',  // à á â ã ä å æ ç
-      u'e', u'e', u'e', u'e', u'i', u'i', u'i', u'i',       // è é ê ë ì í î ï
-      u'\u00F0', u'n', u'o', u'o', u'o', u'o', u'o', u'\u00F7',  // ð ñ ò ó ô õ ö ÷
-      u'o', u'u', u'u', u'u', u'u', u'y', u'\u00FE', u'y'};      // ø ù ú û ü ý þ ÿ
+      u'a',      u'a', u'a', u'a', u'a', u'a', u'\u00E6', u'c',       // à á â ã ä å æ ç
+      u'e',      u'e', u'e', u'e', u'i', u'i', u'i',      u'i',       // è é ê ë ì í î ï
+      u'\u00F0', u'n', u'o', u'o', u'o', u'o', u'o',      u'\u00F7',  // ð ñ ò ó ô õ ö ÷
+      u'o',      u'u', u'u', u'u', u'u', u'y', u'\u00FE', u'y'};      // ø ù ú û ü ý þ ÿ
   return kBase[c - 0xE0];
 }
 
@@ -101,12 +101,8 @@ bool tokenize(StringView text, std::vector<Token>& tokens) {
   return true;
 }
 
-bool isSep(const std::vector<Token>& t, size_t i, char16_t c) {
-  return t[i].kind == Kind::Separator && t[i].sep == c;
-}
-bool isWord(const std::vector<Token>& t, size_t i, StringView w) {
-  return t[i].kind == Kind::Word && t[i].word == w;
-}
+bool isSep(const std::vector<Token>& t, size_t i, char16_t c) { return t[i].kind == Kind::Separator && t[i].sep == c; }
+bool isWord(const std::vector<Token>& t, size_t i, StringView w) { return t[i].kind == Kind::Word && t[i].word == w; }
 
 // Takes an a.m./p.m. marker off the end of tokens[0, end): "am", "pm", "a.m.", "p. m."
 // (final dot optional). Returns the new end, or end itself when there is no marker.
@@ -270,8 +266,7 @@ bool resolveWithMonthName(int32_t month, const std::vector<Num>& n, CivilDate& o
   } else if (n.size() == 2) {
     // The number of three or four digits is the year; else the first is the day (the
     // year with year-first settings).
-    bool yearFirst = yearLike(n[0]) ||
-                     (!yearLike(n[1]) && platform::regional().dateOrder == DateOrder::YearMonthDay);
+    bool yearFirst = yearLike(n[0]) || (!yearLike(n[1]) && platform::regional().dateOrder == DateOrder::YearMonthDay);
     Num y = yearFirst ? n[0] : n[1];
     Num d = yearFirst ? n[1] : n[0];
     if (d.digits > 2 || !readYear(y, year)) return false;

@@ -47,7 +47,8 @@ bool isDateMask(StringView mask) {
       ++i;
     } else if (String(u"dDmMyYhHnNsSwWqQcC").find(c) != String::npos) {
       return true;
-    } else if ((c == u'A' || c == u'a') && mask.substr(i).size() >= 3 && (mask[i + 1] == u'/' || mask[i + 1] == u'M' || mask[i + 1] == u'm')) {
+    } else if ((c == u'A' || c == u'a') && mask.substr(i).size() >= 3 &&
+               (mask[i + 1] == u'/' || mask[i + 1] == u'M' || mask[i + 1] == u'm')) {
       return true;
     }
   }
@@ -60,11 +61,13 @@ struct Named {
   const char16_t* mask;
 };
 const Named kNamedNumbers[] = {
-    {u"Fixed", u"0.00"},          {u"Standard", u"#,##0.00"}, {u"Percent", u"0.00%"},
+    {u"Fixed", u"0.00"},
+    {u"Standard", u"#,##0.00"},
+    {u"Percent", u"0.00%"},
     {u"Scientific", u"0.00E+00"},
 };
 const Named kNamedDates[] = {
-    {u"Long Date", u"dddddd"},      {u"Medium Date", u"dd-mmm-yy"}, {u"Short Date", u"ddddd"},
+    {u"Long Date", u"dddddd"},        {u"Medium Date", u"dd-mmm-yy"}, {u"Short Date", u"ddddd"},
     {u"Medium Time", u"hh:nn AM/PM"}, {u"Short Time", u"hh:nn"},
 };
 const Named kNamedWords[] = {{u"Yes/No", u"Yes|No"}, {u"True/False", u"True|False"}, {u"On/Off", u"On|Off"}};
@@ -115,11 +118,16 @@ bool isValidUtf8(std::string_view s) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     size_t n;
     uint32_t cp;
-    if (c < 0x80) n = 0, cp = c;
-    else if ((c & 0xE0) == 0xC0) n = 1, cp = c & 0x1F;
-    else if ((c & 0xF0) == 0xE0) n = 2, cp = c & 0x0F;
-    else if ((c & 0xF8) == 0xF0) n = 3, cp = c & 0x07;
-    else return false;
+    if (c < 0x80)
+      n = 0, cp = c;
+    else if ((c & 0xE0) == 0xC0)
+      n = 1, cp = c & 0x1F;
+    else if ((c & 0xF0) == 0xE0)
+      n = 2, cp = c & 0x0F;
+    else if ((c & 0xF8) == 0xF0)
+      n = 3, cp = c & 0x07;
+    else
+      return false;
     if (n > 0 && i + n >= s.size()) return false;
     for (size_t k = 1; k <= n; ++k) {
       const unsigned char d = static_cast<unsigned char>(s[i + k]);

@@ -88,8 +88,8 @@ class DecimalCollector {
     // The kept digits D stand for D x 10^e; in ten-thousandths, D x 10^(e + 4).
     const int64_t shift = scale_ + (exponentNegative_ ? -exponent_ : exponent_) + 4;
     const int64_t whole = count_ + shift;  // digits of the integer part
-    if (whole > 19) return std::nullopt;  // at least 10^19, beyond 2^63
-    uint64_t units = 0;  // below 10^19 (plus one when rounded up), so within 64 bits
+    if (whole > 19) return std::nullopt;   // at least 10^19, beyond 2^63
+    uint64_t units = 0;                    // below 10^19 (plus one when rounded up), so within 64 bits
     if (shift >= 0) {
       for (int i = 0; i < count_; ++i) units = units * 10 + static_cast<uint64_t>(buf_[i] - '0');
       for (int64_t i = 0; i < shift; ++i) units *= 10;
@@ -126,10 +126,14 @@ bool isValBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
 int radixDigit(char16_t c, int radix) {
   int d;
-  if (c >= u'0' && c <= u'9') d = c - u'0';
-  else if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
-  else if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
-  else return -1;
+  if (c >= u'0' && c <= u'9')
+    d = c - u'0';
+  else if (c >= u'A' && c <= u'F')
+    d = c - u'A' + 10;
+  else if (c >= u'a' && c <= u'f')
+    d = c - u'a' + 10;
+  else
+    return -1;
   return d < radix ? d : -1;
 }
 
@@ -142,9 +146,12 @@ Scanned scanRadix(StringView s, size_t& i, bool skipBlanks) {
   const size_t n = s.size();
   if (i >= n) return {};
   int radix;
-  if (s[i] == u'H' || s[i] == u'h') radix = 16;
-  else if (s[i] == u'O' || s[i] == u'o') radix = 8;
-  else return {};
+  if (s[i] == u'H' || s[i] == u'h')
+    radix = 16;
+  else if (s[i] == u'O' || s[i] == u'o')
+    radix = 8;
+  else
+    return {};
   ++i;
   const int maxSignificant = radix == 16 ? 8 : 11;
   uint64_t value = 0;
@@ -248,8 +255,7 @@ void readLocaleNumber(StringView s, LocaleDigits& out) {
   };
   auto atCurrency = [&] { return !currency.empty() && s.substr(i, currency.size()) == currency; };
 
-  bool signSeen = false, negative = false, parenOpen = false, parenClosed = false,
-       currencySeen = false;
+  bool signSeen = false, negative = false, parenOpen = false, parenClosed = false, currencySeen = false;
   for (skipBlanks(); i < n; skipBlanks()) {
     char16_t c = s[i];
     if ((c == u'+' || c == u'-') && !signSeen && !parenOpen) {
@@ -283,9 +289,12 @@ void readLocaleNumber(StringView s, LocaleDigits& out) {
   DecimalCollector& digits = out.digits;
   for (; i < n; ++i) {
     char16_t c = s[i];
-    if (IsDigit(c)) digits.integerDigit(c);
-    else if (c != decimal && digits.anyDigit() && isGrouping(c)) continue;
-    else break;
+    if (IsDigit(c))
+      digits.integerDigit(c);
+    else if (c != decimal && digits.anyDigit() && isGrouping(c))
+      continue;
+    else
+      break;
   }
   if (i < n && s[i] == decimal) {
     for (++i; i < n && IsDigit(s[i]); ++i) digits.fractionDigit(s[i]);

@@ -156,8 +156,10 @@ Rounded roundFor(const Layout& l, double magnitude) {
 }
 
 void appendExponent(String& out, const Layout& l, int exp10) {
-  if (exp10 < 0) out.push_back(u'-');
-  else if (l.expPlus) out.push_back(u'+');
+  if (exp10 < 0)
+    out.push_back(u'-');
+  else if (l.expPlus)
+    out.push_back(u'+');
   AppendDigits(out, static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10), std::max(l.expZeros, 1));
 }
 
@@ -218,7 +220,8 @@ void emitSection(String& out, StringView mask, Range sec, const Layout& l, const
           out.push_back(decimal);
           part = Fraction;
         } else if (c == u',' && part == Integer &&
-                   (k < l.lastIntPos || (l.lastIntPos >= 0 && k > l.lastIntPos && k <= l.lastIntPos + l.thousandsScale))) {
+                   (k < l.lastIntPos ||
+                    (l.lastIntPos >= 0 && k > l.lastIntPos && k <= l.lastIntPos + l.thousandsScale))) {
           // grouping or scaling marker: prints nothing itself
         } else {
           out.push_back(c);
@@ -251,8 +254,10 @@ String FormatNumber(double value, StringView mask) {
   String out;
   out.reserve(mask.size() + 24);
   int which = 0;
-  if (value == 0.0 && hasSection(2)) which = 2;
-  else if (value < 0.0 && hasSection(1)) which = 1;
+  if (value == 0.0 && hasSection(2))
+    which = 2;
+  else if (value < 0.0 && hasSection(1))
+    which = 1;
   const Range sec = sections[which];
   if (sec.empty()) return DoubleToText(value);  // every section empty: as with no mask
   const Layout layout = readLayout(mask, sec);

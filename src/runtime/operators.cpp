@@ -114,7 +114,8 @@ Value arithmetic(Op op, const Value& a, const Value& b) {
       __int128 quotient = product / Currency::kScale;
       const __int128 rest = product % Currency::kScale;
       const __int128 twice = (rest < 0 ? -rest : rest) * 2;
-      if (twice > Currency::kScale || (twice == Currency::kScale && quotient % 2 != 0)) quotient += product < 0 ? -1 : 1;
+      if (twice > Currency::kScale || (twice == Currency::kScale && quotient % 2 != 0))
+        quotient += product < 0 ? -1 : 1;
       if (quotient > INT64_MAX || quotient < INT64_MIN) raise(errOverflow);
       return Value(Currency::fromRaw(static_cast<int64_t>(quotient)));
     }
@@ -262,7 +263,8 @@ Value And(const Value& a, const Value& b) {
   if (a.isNull() && b.isNull()) return Value(Null);
   if (a.isNull() || b.isNull()) {
     const Value& other = a.isNull() ? b : a;
-    return noBits(other) ? (other.kind() == ValueKind::Boolean ? Value(false) : whole(0, wholeKind(other))) : Value(Null);
+    return noBits(other) ? (other.kind() == ValueKind::Boolean ? Value(false) : whole(0, wholeKind(other)))
+                         : Value(Null);
   }
   return bitwise(a, b, [](int64_t x, int64_t y) { return x & y; });
 }
@@ -271,7 +273,8 @@ Value Or(const Value& a, const Value& b) {
   if (a.isNull() && b.isNull()) return Value(Null);
   if (a.isNull() || b.isNull()) {
     const Value& other = a.isNull() ? b : a;
-    return allBits(other) ? (other.kind() == ValueKind::Boolean ? Value(true) : whole(-1, wholeKind(other))) : Value(Null);
+    return allBits(other) ? (other.kind() == ValueKind::Boolean ? Value(true) : whole(-1, wholeKind(other)))
+                          : Value(Null);
   }
   return bitwise(a, b, [](int64_t x, int64_t y) { return x | y; });
 }

@@ -11,8 +11,8 @@ namespace brelmix {
 
 namespace {
 
-const std::array<String, 12> kSpanishMonths = {u"enero",  u"febrero", u"marzo",      u"abril",
-                                               u"mayo",   u"junio",   u"julio",      u"agosto",
+const std::array<String, 12> kSpanishMonths = {u"enero",      u"febrero", u"marzo",     u"abril",
+                                               u"mayo",       u"junio",   u"julio",     u"agosto",
                                                u"septiembre", u"octubre", u"noviembre", u"diciembre"};
 const std::array<String, 12> kSpanishAbbrevs = {u"ene", u"feb", u"mar", u"abr", u"may", u"jun",
                                                 u"jul", u"ago", u"sep", u"oct", u"nov", u"dic"};
@@ -55,8 +55,7 @@ RegionalSettings RegionalSettings::fromProcessLocale() {
 
   // CRNCYSTR starts with "-", "+" or "." to tell where the symbol goes.
   std::string currency = nl_langinfo_l(CRNCYSTR, loc);
-  if (!currency.empty() && (currency[0] == '-' || currency[0] == '+' || currency[0] == '.'))
-    currency.erase(0, 1);
+  if (!currency.empty() && (currency[0] == '-' || currency[0] == '+' || currency[0] == '.')) currency.erase(0, 1);
   r.currencySymbol = currency.empty() ? String(u"$") : fromUtf8(currency);
 
   // The short-date order and separator come from the date format ("%d/%m/%Y").
@@ -72,19 +71,27 @@ RegionalSettings RegionalSettings::fromProcessLocale() {
       continue;
     }
     char c = fmt[++i];
-    if (c == 'd' || c == 'e') order += 'd';
-    else if (c == 'm' || c == 'b' || c == 'B') order += 'm';
-    else if (c == 'y' || c == 'Y') order += 'y';
-    else if (c == 'D') order += "mdy";
-    else if (c == 'F') order += "ymd";
+    if (c == 'd' || c == 'e')
+      order += 'd';
+    else if (c == 'm' || c == 'b' || c == 'B')
+      order += 'm';
+    else if (c == 'y' || c == 'Y')
+      order += 'y';
+    else if (c == 'D')
+      order += "mdy";
+    else if (c == 'F')
+      order += "ymd";
   }
-  if (order.rfind("md", 0) == 0) r.dateOrder = DateOrder::MonthDayYear;
-  else if (order.rfind("y", 0) == 0) r.dateOrder = DateOrder::YearMonthDay;
-  else r.dateOrder = DateOrder::DayMonthYear;
+  if (order.rfind("md", 0) == 0)
+    r.dateOrder = DateOrder::MonthDayYear;
+  else if (order.rfind("y", 0) == 0)
+    r.dateOrder = DateOrder::YearMonthDay;
+  else
+    r.dateOrder = DateOrder::DayMonthYear;
 
-  static constexpr nl_item kMon[] = {MON_1, MON_2, MON_3, MON_4, MON_5, MON_6,
+  static constexpr nl_item kMon[] = {MON_1, MON_2, MON_3, MON_4,  MON_5,  MON_6,
                                      MON_7, MON_8, MON_9, MON_10, MON_11, MON_12};
-  static constexpr nl_item kAbMon[] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4, ABMON_5, ABMON_6,
+  static constexpr nl_item kAbMon[] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4,  ABMON_5,  ABMON_6,
                                        ABMON_7, ABMON_8, ABMON_9, ABMON_10, ABMON_11, ABMON_12};
   for (int i = 0; i < 12; ++i) {
     r.monthNames[i] = fromUtf8(nl_langinfo_l(kMon[i], loc));

@@ -21,7 +21,7 @@ Currency RoundCurrency(Currency value, int decimals, bool halfEven) {
   int64_t unit = 1;
   for (int i = decimals; i < 4; ++i) unit *= 10;
   const int64_t raw = value.raw();
-  int64_t units = raw / unit;  // toward zero
+  int64_t units = raw / unit;       // toward zero
   const int64_t rest = raw % unit;  // the sign of raw
   const int64_t twice = (rest < 0 ? -rest : rest) * 2;
   if (twice > unit || (twice == unit && (!halfEven || units % 2 != 0))) units += raw < 0 ? -1 : 1;
@@ -105,7 +105,8 @@ void RoundDigits(DecimalDigits& d, int decimals, bool halfEven) {
 double FromDigits(const DecimalDigits& d) {
   if (d.digits.empty()) return d.negative ? -0.0 : 0.0;
   // "ddd" e (exponent - count): no decimal point, so the C locale cannot misread it.
-  std::string text = d.digits + "e" + std::to_string(static_cast<long>(d.exponent) - static_cast<long>(d.digits.size()));
+  std::string text =
+      d.digits + "e" + std::to_string(static_cast<long>(d.exponent) - static_cast<long>(d.digits.size()));
   double v = 0.0;
   auto r = std::from_chars(text.data(), text.data() + text.size(), v);
   if (r.ec == std::errc::result_out_of_range) v = d.exponent > 0 ? HUGE_VAL : 0.0;

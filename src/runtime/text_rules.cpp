@@ -39,10 +39,8 @@ char16_t UpperChar(char16_t c) {
   }
   if (c < 0x180) {
     if (c == 0x131) return u'I';  // dotless i
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-      return (c & 1) ? static_cast<char16_t>(c - 1) : c;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-      return (c & 1) ? c : static_cast<char16_t>(c - 1);
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c & 1) ? static_cast<char16_t>(c - 1) : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : static_cast<char16_t>(c - 1);
     return c;
   }
   if (c >= 0x370 && c < 0x400) {
@@ -80,10 +78,8 @@ char16_t LowerChar(char16_t c) {
   if (c < 0x180) {
     if (c == 0x130) return u'i';  // dotted capital I
     if (c == 0x178) return 0xFF;  // Ÿ -> ÿ
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-      return (c & 1) ? c : static_cast<char16_t>(c + 1);
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-      return (c & 1) ? static_cast<char16_t>(c + 1) : c;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c & 1) ? c : static_cast<char16_t>(c + 1);
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? static_cast<char16_t>(c + 1) : c;
     return c;
   }
   if (c >= 0x370 && c < 0x400) {

@@ -49,8 +49,8 @@ bool IsNumeric(StringView s);
 Currency LocaleCurrency(StringView s);
 
 // Classic helpers, positions 1-based as the hosts count them.
-String Left(StringView s, int64_t n);   // n < 0 is failure 5
-String Right(StringView s, int64_t n);  // n < 0 is failure 5
+String Left(StringView s, int64_t n);                          // n < 0 is failure 5
+String Right(StringView s, int64_t n);                         // n < 0 is failure 5
 String Mid(StringView s, int64_t start, int64_t length = -1);  // start < 1 is failure 5
 // Position (1-based) of what in s from start, 0 when absent; case-sensitive.
 int64_t InStr(StringView s, StringView what, int64_t start = 1);

@@ -87,9 +87,12 @@ String Unscramble(StringView revuelto) {
   for (char16_t c : revuelto.substr(1)) {
     const int32_t k = codigo(c);
     char16_t claro;
-    if (k == kCodigoEnie) claro = kEnie;
-    else if (k == kCodigoEnieMayuscula) claro = kEnieMayuscula;
-    else claro = caracter(k - clave);
+    if (k == kCodigoEnie)
+      claro = kEnie;
+    else if (k == kCodigoEnieMayuscula)
+      claro = kEnieMayuscula;
+    else
+      claro = caracter(k - clave);
     out += Sustituir(claro);
   }
   std::reverse(out.begin(), out.end());

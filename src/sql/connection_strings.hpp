@@ -15,11 +15,11 @@ struct ConnectionSettings {
   String baseDatos{};  // the database, or the Jet file name
   String usuario{};
   String clave{};
-  String claveArchivo{};      // Jet: the file's password ("" for none)
+  String claveArchivo{};       // Jet: the file's password ("" for none)
   Engine motor = Engine::Jet;  // any other code speaks Jet here
-  int32_t autenticacion = 0;  // 1 the Windows login of the user
-  String libreriaRed{};       // written when longer than two characters
-  String estiloLogin{};       // "LOCAL", "STD" or another style (trimmed, any case)
+  int32_t autenticacion = 0;   // 1 the Windows login of the user
+  String libreriaRed{};        // written when longer than two characters
+  String estiloLogin{};        // "LOCAL", "STD" or another style (trimmed, any case)
   bool encriptar = false;
 };
 

@@ -13,9 +13,9 @@ String clFunc::CnnxString(const String& servidor, const String& baseDatos, const
                           const String& estiloLogin, bool encriptar) {
   auto& q = slice<detail::WorkingText>().funQuery;
   q.clear();
-  q = sql::ConnectionString(
-      {servidor, baseDatos, usuario, clave, claveArchivo, sql::CodeOf<sql::Engine>(motor), autenticacion, libreriaRed, estiloLogin, encriptar},
-      slice<detail::FileParts>());
+  q = sql::ConnectionString({servidor, baseDatos, usuario, clave, claveArchivo, sql::CodeOf<sql::Engine>(motor),
+                             autenticacion, libreriaRed, estiloLogin, encriptar},
+                            slice<detail::FileParts>());
   return q;
 }
 

@@ -18,7 +18,9 @@ void clFunc::QryAddWhere(const String& campo, const String& valor, int32_t tipoV
   auto& where = slice<detail::QueryTexts>().funWhere;
   const sql::Literal literal = [&](const String& v) { return Fmto(v, tipoValor); };
   detail::reported(u"Qry Add Where", detail::kBoxReport, false, [&] {
-    sql::AddWhere(where, {campo, valor, sql::CodeOf<sql::Comparator>(comparacion), conector, valor2, omitirVacio, reiniciar}, literal);
+    sql::AddWhere(where,
+                  {campo, valor, sql::CodeOf<sql::Comparator>(comparacion), conector, valor2, omitirVacio, reiniciar},
+                  literal);
     return true;
   });
 }

@@ -111,8 +111,8 @@ String JetCriterion(detail::DateContext& fechas, bool rango, bool finDelDia) {
   String& criterio = fechas.fecQryString;
   criterio = u"#" + jetDate(fechas.fecInicial, CodeOf<JetDateStyle>(fechas.fecFmtFecha)) + u"#";
   if (rango)
-    criterio = u" BETWEEN " + criterio + u" AND #" + jetDate(fechas.fecFinal, CodeOf<JetDateStyle>(fechas.fecFmtFecha)) +
-               (finDelDia ? u" 23:59:00#" : u"#");
+    criterio = u" BETWEEN " + criterio + u" AND #" +
+               jetDate(fechas.fecFinal, CodeOf<JetDateStyle>(fechas.fecFmtFecha)) + (finDelDia ? u" 23:59:00#" : u"#");
   return criterio;
 }
 

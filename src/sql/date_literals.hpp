@@ -7,8 +7,8 @@
 
 #include "brelmix/Date.hpp"
 #include "brelmix/String.hpp"
-#include "sql/codes.hpp"
 #include "dates/date_context.hpp"
+#include "sql/codes.hpp"
 
 namespace brelmix::sql {
 

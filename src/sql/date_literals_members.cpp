@@ -13,8 +13,9 @@
 namespace brelmix {
 
 String clFunc::Fmto(const String& texto, int32_t tipoValor) {
-  return detail::reported(u"qry FldsFmt", detail::kBoxReport, texto,
-                          [&] { return sql::ValueLiteral(texto, sql::CodeOf<sql::ValueType>(tipoValor), slice<detail::DateContext>()); });
+  return detail::reported(u"qry FldsFmt", detail::kBoxReport, texto, [&] {
+    return sql::ValueLiteral(texto, sql::CodeOf<sql::ValueType>(tipoValor), slice<detail::DateContext>());
+  });
 }
 
 // The regional date order is read again (FecSetFormato) before every Jet date, so a change

@@ -36,8 +36,8 @@ namespace {
 // width, the no-break and zero-width ones.
 bool blankLike(char16_t c) {
   return c <= u' ' || c == u'\u007F' || c == u'\u0085' || c == u'\u00A0' || c == u'\u1680' ||
-         (c >= u'\u2000' && c <= u'\u200B') || c == u'\u2028' || c == u'\u2029' || c == u'\u202F' ||
-         c == u'\u205F' || c == u'\u3000' || c == u'\uFEFF';
+         (c >= u'\u2000' && c <= u'\u200B') || c == u'\u2028' || c == u'\u2029' || c == u'\u202F' || c == u'\u205F' ||
+         c == u'\u3000' || c == u'\uFEFF';
 }
 
 // Whether the providers would read the value written bare after "Keyword=" as something

@@ -42,8 +42,8 @@ class Server final : public Dialect {
       return c + u";Data Source=(local);" + property(u"Initial Catalog", s.baseDatos) + u";" +
              property(u"User ID", s.usuario) + u";" + property(u"Password", s.clave);
     if (estilo == u"STD")
-      return c + u";" + property(u"Data Source", s.servidor) + u";" + property(u"Initial Catalog", s.baseDatos) +
-             u";" + property(u"User ID", s.usuario) + u";" + property(u"Password", s.clave) + encrypt;
+      return c + u";" + property(u"Data Source", s.servidor) + u";" + property(u"Initial Catalog", s.baseDatos) + u";" +
+             property(u"User ID", s.usuario) + u";" + property(u"Password", s.clave) + encrypt;
     return c + u";" + property(u"server", s.servidor) + u";" + property(u"database", s.baseDatos) + u";" +
            property(u"uid", s.usuario) + u";" + property(u"pwd", s.clave);
   }

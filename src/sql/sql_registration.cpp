@@ -25,9 +25,9 @@ void registerQueryMembers(automation::Members<clFunc>& m) {
   m.method(u"qryInsertar", &clFunc::qryInsertar, u"tabla", u"campos", u"valores", u"origen", opt(u"prefijo", u""));
   m.method(u"qryActualizar", &clFunc::qryActualizar, u"tabla", u"asignaciones", opt(u"criterio", u""));
   m.method(u"qryEliminar", &clFunc::qryEliminar, u"tabla", opt(u"criterio", u""));
-  m.method(u"qryInsertInto", &clFunc::qryInsertInto, u"tablaDestino", u"camposDestino", u"baseDatos",
-           u"propietario", u"clave", u"carpeta", u"tablaOrigen", u"camposOrigen", u"criterio", u"orden", u"grupo",
-           u"criterioGrupo", u"motor");
+  m.method(u"qryInsertInto", &clFunc::qryInsertInto, u"tablaDestino", u"camposDestino", u"baseDatos", u"propietario",
+           u"clave", u"carpeta", u"tablaOrigen", u"camposOrigen", u"criterio", u"orden", u"grupo", u"criterioGrupo",
+           u"motor");
   m.method(u"qrySubCadena", &clFunc::qrySubCadena, u"expresion", u"inicio", u"longitud", u"motor");
   m.method(u"qryCampoIIF", &clFunc::qryCampoIIF, u"expresion", u"prueba", u"siVerdadero", u"siFalso", u"motor");
   m.method(u"qryApostrofe", &clFunc::qryApostrofe, u"texto");

@@ -85,8 +85,7 @@ Verdict intervalRule(double desde, double hasta, StringView nombreDesde, StringV
                             rt::UCase(nombreHasta) + u" no puede ser MENOR QUE " + rt::UCase(nombreDesde)),
                    kTitleValidation};
   }
-  return Message{u"El valor FINAL del intervalo de valores no puede ser MENOR QUE el valor INICIAL!",
-                 kTitleValidation};
+  return Message{u"El valor FINAL del intervalo de valores no puede ser MENOR QUE el valor INICIAL!", kTitleValidation};
 }
 
 Verdict listChoiceRule(int32_t indice, StringView lista) {
@@ -107,7 +106,8 @@ Verdict fieldRule(StringView valor, StringView campo, int32_t tipoValor, int64_t
                   double maximo) {
   if (Verdict v = datumRule(valor, campo, tipoValor)) return v;
   if (Verdict v = lengthRule(valor, campo, longitud)) return v;
-  if (tipoValor == kKindNumber && minimo <= maximo) return boundsVerdict(rt::LocaleNumber(valor), campo, minimo, maximo);
+  if (tipoValor == kKindNumber && minimo <= maximo)
+    return boundsVerdict(rt::LocaleNumber(valor), campo, minimo, maximo);
   return std::nullopt;
 }
 

@@ -74,13 +74,13 @@ bool keepAndSettle(String& texto, const Verdict& verdict, bool mostrar) {
 
 bool clFunc::ValorDatoOk(const String& valor, const String& campo, int32_t tipoValor, bool mostrar) {
   return detail::reported(u"Valor Dato Ok", detail::kBoxReport, false, [&] {
-    return keepAndSettle(slice<detail::ValidationText>().funMsgeError,
-                         validation::datumRule(valor, campo, tipoValor), mostrar);
+    return keepAndSettle(slice<detail::ValidationText>().funMsgeError, validation::datumRule(valor, campo, tipoValor),
+                         mostrar);
   });
 }
 
-bool clFunc::ValidarCampo(const String& valor, const String& campo, int32_t tipoValor, int32_t longitud,
-                          double minimo, double maximo, bool mostrar) {
+bool clFunc::ValidarCampo(const String& valor, const String& campo, int32_t tipoValor, int32_t longitud, double minimo,
+                          double maximo, bool mostrar) {
   return detail::reported(u"Validar Campo", detail::kBoxReport, false, [&] {
     return keepAndSettle(slice<detail::ValidationText>().funMsgeError,
                          validation::fieldRule(valor, campo, tipoValor, longitud, minimo, maximo), mostrar);

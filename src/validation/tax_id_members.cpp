@@ -11,8 +11,7 @@ namespace brelmix {
 int16_t clFunc::DigitoNit(const String& nit) {
   // The label as a view of known length: the common path does not measure it per call.
   static constexpr StringView kEtiqueta = u"Digito DV NIT";
-  return detail::reported(kEtiqueta, detail::kBoxReport, int16_t{-1},
-                          [&] { return validation::nitCheckDigit(nit); });
+  return detail::reported(kEtiqueta, detail::kBoxReport, int16_t{-1}, [&] { return validation::nitCheckDigit(nit); });
 }
 
 bool clFunc::DvNitCorrecto(const String& nit, int16_t dv, bool mostrar) {

@@ -49,41 +49,39 @@ clBarPgs::~clBarPgs() {
 
 void clBarPgs::IniciarBar(const String& titulo, int32_t totalRegistros, bool mostrarContadores, bool animar,
                           const String& archivoAni, double top, double left) {
-  detail::runSteps(
-      u"Inicia Prgs Bar", detail::kBoxRetryCancel,
-      {[&] {
-         if (!rt::IsBlank(titulo)) titulo_ = titulo;
-         if (totalRegistros != -1) totRegistros_ = totalRegistros;
-         if (!rt::IsBlank(archivoAni)) archivoAni_ = archivoAni;
-         regActual_ = 0;
-         valor_ = 0;
-       },
-       [&] {
-         if (cargado_) return;  // a loaded (possibly hidden) window is reused
-         std::unique_ptr<ProgressWindow> frm = platform::displays().newProgressWindow();
-         frm->load();
-         frm_ = std::move(frm);
-         cargado_ = true;
-       },
-       [&] {
-         frm_->setLabel(Label::Title, titulo_ + u" ...");
-         frm_->setLabel(Label::Message, u"Procesando...");
-       },
-       [&] { resetBar(*frm_, Bar::Main); },
-       [&] {
-         frm_->setLabel(Label::Percent, mostrarContadores ? u"0%" : u"");
-         frm_->setLabel(Label::Records, mostrarContadores ? u"Registro 0 de " + text(totRegistros_) : u"");
-       },
-       [&] { frm_->show(); },
-       [&] { frm_->setBarVisible(Bar::Main, mostrarContadores); },
-       [&] {
-         frm_->repaint(Label::Title);
-         frm_->repaint(Label::Message);
-       },
-       [&] {
-         if (animar) IniFinAnima(u"", false);
-       },
-       [&] { SetPosition(top, left); }});
+  detail::runSteps(u"Inicia Prgs Bar", detail::kBoxRetryCancel,
+                   {[&] {
+                      if (!rt::IsBlank(titulo)) titulo_ = titulo;
+                      if (totalRegistros != -1) totRegistros_ = totalRegistros;
+                      if (!rt::IsBlank(archivoAni)) archivoAni_ = archivoAni;
+                      regActual_ = 0;
+                      valor_ = 0;
+                    },
+                    [&] {
+                      if (cargado_) return;  // a loaded (possibly hidden) window is reused
+                      std::unique_ptr<ProgressWindow> frm = platform::displays().newProgressWindow();
+                      frm->load();
+                      frm_ = std::move(frm);
+                      cargado_ = true;
+                    },
+                    [&] {
+                      frm_->setLabel(Label::Title, titulo_ + u" ...");
+                      frm_->setLabel(Label::Message, u"Procesando...");
+                    },
+                    [&] { resetBar(*frm_, Bar::Main); },
+                    [&] {
+                      frm_->setLabel(Label::Percent, mostrarContadores ? u"0%" : u"");
+                      frm_->setLabel(Label::Records, mostrarContadores ? u"Registro 0 de " + text(totRegistros_) : u"");
+                    },
+                    [&] { frm_->show(); }, [&] { frm_->setBarVisible(Bar::Main, mostrarContadores); },
+                    [&] {
+                      frm_->repaint(Label::Title);
+                      frm_->repaint(Label::Message);
+                    },
+                    [&] {
+                      if (animar) IniFinAnima(u"", false);
+                    },
+                    [&] { SetPosition(top, left); }});
 }
 
 void clBarPgs::showCounters() {

@@ -24,8 +24,10 @@ void keepUnlessMarker(String& property, const String& valor) {
 // The picture of a box from folder + file when that is an ordinary file, else none.
 void showPicture(PhotoWindow& w, PhotoWindow::Control box, const String& ruta, const String& archivo) {
   const String path = ruta + archivo;
-  if (!rt::Trim(archivo).empty() && windows::IsOrdinaryFile(path)) w.setPicture(box, windows::NativePath(path));
-  else w.clearPicture(box);
+  if (!rt::Trim(archivo).empty() && windows::IsOrdinaryFile(path))
+    w.setPicture(box, windows::NativePath(path));
+  else
+    w.clearPicture(box);
 }
 
 }  // namespace
@@ -51,20 +53,20 @@ void clVisFot::ShowVisor(const String& ruta, const String& nombre, const String&
   if (rt::Trim(archivoFoto_).empty() && rt::Trim(archivoFirma_).empty()) return;
 
   bool folderMissing = false;
-  const bool reached = detail::runSteps(
-      kLabel, detail::kBoxRetryCancel,
-      {[&] {
-         if (!cargado_) CargaVisor();
-       },
-       [&] {
-         if (ruta_.empty() || ruta_.back() != u'\\') ruta_ += u'\\';
-       },
-       [&] {
-         folderMissing = !windows::PathExists(ruta_);
-         if (folderMissing)
-           MsgBox(u"El directorio de archivos de imágenes '" + ruta_ + u"' No existe !", detail::kBoxWarning,
-                  u"Visor de Fotos y firmas");
-       }});
+  const bool reached =
+      detail::runSteps(kLabel, detail::kBoxRetryCancel,
+                       {[&] {
+                          if (!cargado_) CargaVisor();
+                        },
+                        [&] {
+                          if (ruta_.empty() || ruta_.back() != u'\\') ruta_ += u'\\';
+                        },
+                        [&] {
+                          folderMissing = !windows::PathExists(ruta_);
+                          if (folderMissing)
+                            MsgBox(u"El directorio de archivos de imágenes '" + ruta_ + u"' No existe !",
+                                   detail::kBoxWarning, u"Visor de Fotos y firmas");
+                        }});
   if (!reached || folderMissing) return;
   // With no window object (its creation was abandoned) each step fails with 91.
   auto window = [&]() -> PhotoWindow& {

@@ -46,8 +46,8 @@ void registerPaletaMembers(automation::Members<clPaleta>& m) {
 }
 
 void registerVisFotMembers(automation::Members<clVisFot>& m) {
-  m.method(u"ShowVisor", &clVisFot::ShowVisor, opt(u"ruta", u"??"), opt(u"nombre", u"??"),
-           opt(u"archivoFoto", u"??"), opt(u"archivoFirma", u"??"));
+  m.method(u"ShowVisor", &clVisFot::ShowVisor, opt(u"ruta", u"??"), opt(u"nombre", u"??"), opt(u"archivoFoto", u"??"),
+           opt(u"archivoFirma", u"??"));
   m.method(u"CargaVisor", &clVisFot::CargaVisor);
   m.method(u"UnloadVisor", &clVisFot::UnloadVisor);
   m.property(u"VisRuta", &clVisFot::VisRuta, &clVisFot::VisRuta);

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "tests/automation/Probe.hpp"
 #include "brelmix/Automation.hpp"
 #include "brelmix/Error.hpp"
 #include "brelmix/MemberHandle.hpp"
+#include "tests/automation/Probe.hpp"
 #include "tests/support/FailureNumber.hpp"
 #include "tests/support/Platform.hpp"
 
@@ -101,12 +101,12 @@ TEST_F(LateBindingTest, BooleanParameterIsTrueOnlyForMinusOne) {
     Value argument;
     bool expected;
   } cases[] = {
-      {Value(true), true},           {Value(false), false},          {Value(int16_t{-1}), true},
-      {Value(int32_t{-1}), true},    {Value(int16_t{1}), false},     {Value(int32_t{2}), false},
-      {Value(-1.0), true},           {Value(-1.4), true},            {Value(-1.6), false},
-      {Value(-0.4), false},          {Value(3e12), false},           {Value(u"-1"), true},
-      {Value(u"1"), false},          {Value(u"True"), true},         {Value(u" verdadero "), true},
-      {Value(u"False"), false},      {Value(), false},               {Value(Currency(-1)), true},
+      {Value(true), true},        {Value(false), false},      {Value(int16_t{-1}), true},
+      {Value(int32_t{-1}), true}, {Value(int16_t{1}), false}, {Value(int32_t{2}), false},
+      {Value(-1.0), true},        {Value(-1.4), true},        {Value(-1.6), false},
+      {Value(-0.4), false},       {Value(3e12), false},       {Value(u"-1"), true},
+      {Value(u"1"), false},       {Value(u"True"), true},     {Value(u" verdadero "), true},
+      {Value(u"False"), false},   {Value(), false},           {Value(Currency(-1)), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(CStr(c.argument)));
@@ -229,7 +229,8 @@ TEST_F(LateBindingTest, CallByNameNeedsAnObject) {
   std::vector<Value> args = {Value(int16_t{4})};
   EXPECT_EQ(CallByName(objectValue(probe), u"Entero", CallKind::Method, args), Value(int16_t{4}));
   EXPECT_EQ(failureNumber([&] { CallByName(Value(u"texto"), u"Entero", CallKind::Method, args); }), errObjectRequired);
-  EXPECT_EQ(failureNumber([&] { CallByName(objectValue(nullptr), u"Entero", CallKind::Method, args); }), errObjectNotSet);
+  EXPECT_EQ(failureNumber([&] { CallByName(objectValue(nullptr), u"Entero", CallKind::Method, args); }),
+            errObjectNotSet);
 }
 
 TEST_F(LateBindingTest, DerivedObjectsAnswerWithTheirRegisteredBase) {
@@ -327,8 +328,8 @@ TEST_F(LateBindingTest, SignaturesDescribeTypesDefaultsAndReferences) {
   EXPECT_EQ(forms(u"Unir"), (std::vector<String>{u"Function Unir(a As String, Optional separador As String = \"-\", "
                                                  u"Optional veces As Integer = 2) As String"}));
   EXPECT_EQ(forms(u"Anexar"), (std::vector<String>{u"Sub Anexar(ByRef s As String, sufijo As String)"}));
-  EXPECT_EQ(forms(u"Nombre"), (std::vector<String>{u"Property Get Nombre() As String",
-                                                   u"Property Let Nombre(valor As String)"}));
+  EXPECT_EQ(forms(u"Nombre"),
+            (std::vector<String>{u"Property Get Nombre() As String", u"Property Let Nombre(valor As String)"}));
   EXPECT_EQ(forms(u"Llenar"), (std::vector<String>{u"Function Llenar(lista As Object, cuantos As Integer) As Long"}));
   EXPECT_TRUE(automation::returnsValue(*probe, u"unir", CallKind::Method));
   EXPECT_FALSE(automation::returnsValue(*probe, u"Anexar", CallKind::Method));

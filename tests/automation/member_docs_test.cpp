@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/automation/Probe.hpp"
 #include "automation/registry.hpp"
 #include "binding/members.hpp"
 #include "brelmix/Automation.hpp"
+#include "tests/automation/Probe.hpp"
 
 namespace brelmix::test {
 namespace {

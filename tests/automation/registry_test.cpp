@@ -35,12 +35,9 @@ TEST_F(RegistryTest, CreatesByIdentifierInAnyCase) {
     const char16_t* progId;
     const char16_t* typeName;
   } cases[] = {
-      {u"Brelmix.clFunc", u"clFunc"},
-      {u"BRELMIX.CLFUNC", u"clFunc"},
-      {u"brelmix.clfunc", u"clFunc"},
-      {u"Brelmix.clToolIni", u"clToolIni"},
-      {u"Scripting.Dictionary", u"Dictionary"},
-      {u"scripting.dictionary", u"Dictionary"},
+      {u"Brelmix.clFunc", u"clFunc"},           {u"BRELMIX.CLFUNC", u"clFunc"},
+      {u"brelmix.clfunc", u"clFunc"},           {u"Brelmix.clToolIni", u"clToolIni"},
+      {u"Scripting.Dictionary", u"Dictionary"}, {u"scripting.dictionary", u"Dictionary"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.progId));
@@ -53,8 +50,8 @@ TEST_F(RegistryTest, CreatesByIdentifierInAnyCase) {
 }
 
 TEST_F(RegistryTest, UnknownIdentifiersCannotBeCreated) {
-  for (const char16_t* progId : {u"Brelmix.clNoExiste", u"clFunc", u"Brelmix.", u"", u"Brelmix.clFunc.x",
-                                 u"Brelmix clFunc", u"Otro.clFunc"}) {
+  for (const char16_t* progId :
+       {u"Brelmix.clNoExiste", u"clFunc", u"Brelmix.", u"", u"Brelmix.clFunc.x", u"Brelmix clFunc", u"Otro.clFunc"}) {
     SCOPED_TRACE(toUtf8(progId));
     const test::Failure f = test::failureOf([&] { CreateObject(progId); });
     EXPECT_EQ(f.number, errCannotCreateObject);
@@ -108,9 +105,11 @@ TEST_F(ClFuncByNameTest, CallsGiveTheMembersResults) {
       {u"IntToBoolean", {Value(u"7")}, Value(true)},
       {u"TruncarDec", {Value(12.3456), Value(int16_t{2})}, Value(Currency::fromRaw(123400))},
       // A text for a Currency parameter keeps every digit.
-      {u"TruncarDec", {Value(u"922337203685477.5807"), Value(int16_t{4})},
+      {u"TruncarDec",
+       {Value(u"922337203685477.5807"), Value(int16_t{4})},
        Value(Currency::fromRaw(9223372036854775807))},
-      {u"TruncarDec", {Value(u"123456789012345.6789"), Value(int16_t{3})},
+      {u"TruncarDec",
+       {Value(u"123456789012345.6789"), Value(int16_t{3})},
        Value(Currency::fromRaw(1234567890123456780))},
       {u"TruncarDecDbl", {Value(u"12.3456"), Value(u"2")}, Value(12.34)},
       {u"NumeroSinLetras", {Value(u"NIT 800.123")}, Value(int32_t{800123})},

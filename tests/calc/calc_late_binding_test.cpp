@@ -29,10 +29,10 @@ TEST_F(CalcLateBindingTest, ResultsKeepTheirKinds) {
 TEST_F(CalcLateBindingTest, TheFactorOfAnAuthorizationIsOptional) {
   const Value dia(Date::fromParts(2024, 3, 15));
   clock->draws = {0.0};  // draws the factor 3
-  const Value sorteado = call(u"GetNumAutoriza", {dia, Value(u"FCR"), Value(u"ADMIN"), Value(u"001"),
-                                                  Value(u"015"), Value(u"7"), Value(u"1234")});
-  EXPECT_EQ(call(u"GetNumAutoriza", {dia, Value(u"FCR"), Value(u"ADMIN"), Value(u"001"), Value(u"015"),
-                                     Value(u"7"), Value(u"1234"), Value(int16_t{3})}),
+  const Value sorteado = call(u"GetNumAutoriza", {dia, Value(u"FCR"), Value(u"ADMIN"), Value(u"001"), Value(u"015"),
+                                                  Value(u"7"), Value(u"1234")});
+  EXPECT_EQ(call(u"GetNumAutoriza", {dia, Value(u"FCR"), Value(u"ADMIN"), Value(u"001"), Value(u"015"), Value(u"7"),
+                                     Value(u"1234"), Value(int16_t{3})}),
             sorteado);
   EXPECT_EQ(CLng(sorteado) / 100000000, 3);
 }
@@ -43,8 +43,7 @@ TEST_F(CalcLateBindingTest, DocumentAndNameResults) {
   EXPECT_EQ(call(u"SeparaNombres", {Value(u"ANA DE LA PAZ")}), Value(true));
   EXPECT_EQ(call(u"FunPrimerNombre", {}, CallKind::PropertyGet), Value(u"ANA"));
   EXPECT_EQ(call(u"FunSegundoNombre", {}, CallKind::PropertyGet), Value(u"DE LA PAZ"));
-  EXPECT_EQ(failureNumber([&] { call(u"FunPrimerNombre", {Value(u"x")}, CallKind::PropertyLet); }),
-            errNoSuchMember);
+  EXPECT_EQ(failureNumber([&] { call(u"FunPrimerNombre", {Value(u"x")}, CallKind::PropertyLet); }), errNoSuchMember);
 }
 
 }  // namespace

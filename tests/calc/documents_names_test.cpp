@@ -19,18 +19,12 @@ TEST_F(DocumentsTest, DocQueryLeavesTheTableAndItsFields) {
     StringView codigo, tabla, numero, tipo;
   };
   const Case cases[] = {
-      {u"ENT", u"Trn_Entradas", u"Entrada", u"TipDoc"},
-      {u" com ", u"Trn_Entradas", u"Entrada", u"TipDoc"},
-      {u"DEI", u"Trn_DevEnt", u"Devolucion", u"TipDev"},
-      {u"AUT", u"Trn_Autoriza", u"Autoriza", u"TipAut"},
-      {u"FC3", u"Trn_Facturas", u"Factura", u"TipDoc"},
-      {u"DF5", u"Trn_DevFcr", u"Devolucion", u"TipDev"},
-      {u"FO1", u"Trn_Factcon", u"Factura", u"TipDoc"},
-      {u"DO2", u"Trn_DevFco", u"Devolucion", u"TipDev"},
-      {u"NCR", u"Trn_Notas", u"NumNota", u"TipDoc"},
-      {u"OCT", u"Trn_TraPedido", u"Pedido", u"TipDoc"},
-      {u"IVG", u"Trn_JurInvestiga", u"CasoID", u"TipDoc"},
-      {u"NC2", u"Trn_FinNotas", u"NumNota", u"TipDoc"},
+      {u"ENT", u"Trn_Entradas", u"Entrada", u"TipDoc"},     {u" com ", u"Trn_Entradas", u"Entrada", u"TipDoc"},
+      {u"DEI", u"Trn_DevEnt", u"Devolucion", u"TipDev"},    {u"AUT", u"Trn_Autoriza", u"Autoriza", u"TipAut"},
+      {u"FC3", u"Trn_Facturas", u"Factura", u"TipDoc"},     {u"DF5", u"Trn_DevFcr", u"Devolucion", u"TipDev"},
+      {u"FO1", u"Trn_Factcon", u"Factura", u"TipDoc"},      {u"DO2", u"Trn_DevFco", u"Devolucion", u"TipDev"},
+      {u"NCR", u"Trn_Notas", u"NumNota", u"TipDoc"},        {u"OCT", u"Trn_TraPedido", u"Pedido", u"TipDoc"},
+      {u"IVG", u"Trn_JurInvestiga", u"CasoID", u"TipDoc"},  {u"NC2", u"Trn_FinNotas", u"NumNota", u"TipDoc"},
       {u"DIS", u"Trn_Disciplinario", u"Numero", u"TipDoc"},
   };
   for (const Case& c : cases) {
@@ -81,7 +75,7 @@ TEST_F(DocumentsTest, TheAuthorizationNumberDependsOnEveryInput) {
   };
   const int32_t base = numero(dia, u"FCR", u"ADMIN", u"001", u"1234", 5);
   EXPECT_EQ(base, numero(dia, u" fcr ", u"admin", u"X001", u"A1234", 5));  // trimmed, last three digits
-  EXPECT_EQ(base / 100000000, 5);                                           // the factor leads
+  EXPECT_EQ(base / 100000000, 5);                                          // the factor leads
   EXPECT_GE(base, 0);
   EXPECT_NE(base, numero(Date::fromParts(2024, 3, 16), u"FCR", u"ADMIN", u"001", u"1234", 5));
   EXPECT_NE(base, numero(dia, u"ODB", u"ADMIN", u"001", u"1234", 5));
@@ -91,7 +85,7 @@ TEST_F(DocumentsTest, TheAuthorizationNumberDependsOnEveryInput) {
   EXPECT_NE(base, numero(dia, u"FCR", u"ADMIN", u"001", u"1234", 6));
   EXPECT_EQ(numero(dia, u"FC1", u"ADMIN", u"001", u"1234", 5), base);  // same class of document
   EXPECT_EQ(numero(dia, u"FCR", u"OPERADOR", u"001", u"1234", 5),
-            numero(dia, u"FCR", u"CAJERO", u"001", u"1234", 5));     // same value of role
+            numero(dia, u"FCR", u"CAJERO", u"001", u"1234", 5));  // same value of role
   // Without a factor a digit from 3 to 9 is drawn from the clock's generator.
   clock->draws = {0.0, 0.99};
   const int32_t sorteado = numero(dia, u"FCR", u"ADMIN", u"001", u"1234", -1);

@@ -28,7 +28,7 @@ TEST_F(PricesTest, SalePricesPercentagesAndSurcharges) {
   EXPECT_EQ(f.CalcValSobretasa(Currency(100000), 50, 25, -1), Currency(25000));
   EXPECT_EQ(f.CalcValSobretasa(Currency(100000), 50, 1500, -1), Currency(75000));
   EXPECT_EQ(f.CalcValSobretasa(Currency(100000), 0.5, 100, -1), Currency(50));  // 100 is per unit
-  EXPECT_EQ(f.CalcValSobretasa(cents(12345), 1, 10, 2), cents(1200));             // 0.12345 -> 0.12
+  EXPECT_EQ(f.CalcValSobretasa(cents(12345), 1, 10, 2), cents(1200));           // 0.12345 -> 0.12
   EXPECT_EQ(f.CalcVU(Currency(1000), 3), cents(3333333));
   EXPECT_EQ(f.CalcVU(Currency(1000), 0), Currency(1000));
   EXPECT_EQ(f.CalcVU(Currency(1000), -2), Currency(1000));
@@ -42,12 +42,9 @@ TEST_F(PricesTest, MarkupAndMargin) {
     double porceUtil, utilidadVentas, porcentUtilidad;
   };
   const Case cases[] = {
-      {800, 1000, 25, 20, 25},
-      {0, 1000, 100, 100, 100},
-      {0, 0, 0, 0, 0},
-      {1, 200000, 100, 100, 19999900},  // beyond 10000 % the first one gives 100
-      {1000, 0, -100, 0, -100},
-      {3, 4, 33.33, 25, 33.33},
+      {800, 1000, 25, 20, 25},  {0, 1000, 100, 100, 100},
+      {0, 0, 0, 0, 0},          {1, 200000, 100, 100, 19999900},  // beyond 10000 % the first one gives 100
+      {1000, 0, -100, 0, -100}, {3, 4, 33.33, 25, 33.33},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(f.CalPorceUtil(Currency(c.costo), Currency(c.precio), true), c.porceUtil) << c.costo;

@@ -71,9 +71,10 @@ TEST_F(TransportTest, VehiclePlates) {
     box->shown.clear();
   }
   EXPECT_FALSE(f.PlacaVehOk(u"ab1234"));
-  expectBox(u"La placa o matrícula del vehículo 'AB1234' es incorrecta !\r\n"
-            u"Se requiere un valor de 3 caracteres y 3 dígitos. (Formato válido: XXX000) ",
-            48, u"Mensaje de Validación");
+  expectBox(
+      u"La placa o matrícula del vehículo 'AB1234' es incorrecta !\r\n"
+      u"Se requiere un valor de 3 caracteres y 3 dígitos. (Formato válido: XXX000) ",
+      48, u"Mensaje de Validación");
 }
 
 TEST_F(TransportTest, TrailerPlatesBeginWithR) {
@@ -87,9 +88,10 @@ TEST_F(TransportTest, TrailerPlatesBeginWithR) {
   box->shown.clear();
   box->answers = {vbYes};
   EXPECT_TRUE(f.PlacaRemqOk(u"", true));
-  expectBox(u"Formato de placa de Trailer/Semiremolque '' incorrecto !\r\nEl valor debe comenzar con la letra R"
-            u"\r\n¿ Desea continuar de todas maneras ?",
-            307, u"Mensaje de Validación");
+  expectBox(
+      u"Formato de placa de Trailer/Semiremolque '' incorrecto !\r\nEl valor debe comenzar con la letra R"
+      u"\r\n¿ Desea continuar de todas maneras ?",
+      307, u"Mensaje de Validación");
 }
 
 TEST_F(TransportTest, TheNumberADocumentRequires) {
@@ -116,8 +118,8 @@ TEST_F(TransportTest, TheNumberADocumentRequires) {
   }
   box->answers = {vbYes, vbCancel};
   EXPECT_TRUE(f.RequierePedido(u"ODC", true));
-  expectBox(u"El número de orden de compra es requerido en este documento !\r\n¿ Desea continuar de todas maneras ?", 307,
-            u"Validación de número de Orden");
+  expectBox(u"El número de orden de compra es requerido en este documento !\r\n¿ Desea continuar de todas maneras ?",
+            307, u"Validación de número de Orden");
   EXPECT_FALSE(f.RequierePedido(u"ODC", true));
 }
 
@@ -127,19 +129,19 @@ TEST_F(TransportTest, PumpMetersRollOverNearTheirCapacity) {
   };
   const Case cases[] = {
       {100, 250, 99999, 150},
-      {99950, 30, 99999, 80},        // threshold 94999
-      {90000, 30, 99999, -89970},    // too far from the capacity
-      {94999, 0, 99999, 5001},       // exactly at the threshold
-      {95, 5, 100, -90},             // up to 100 the threshold is the capacity
+      {99950, 30, 99999, 80},      // threshold 94999
+      {90000, 30, 99999, -89970},  // too far from the capacity
+      {94999, 0, 99999, 5001},     // exactly at the threshold
+      {95, 5, 100, -90},           // up to 100 the threshold is the capacity
       {100, 5, 100, 6},
-      {950, 10, 999, 60},            // 899
-      {9500, 10, 9999, 510},         // 9099
+      {950, 10, 999, 60},     // 899
+      {9500, 10, 9999, 510},  // 9099
       {9000, 10, 9999, -8990},
       {999.5, 1, 999.5, 2},          // between the ranges: capacity - 20000
       {990000, 10, 1000000, 10011},  // 990000
       {950000, 10, 1000000, -949990},
-      {50, 10, 0, -40},              // no capacity
-      {200, 10, 150, -190},          // a reading beyond the capacity
+      {50, 10, 0, -40},      // no capacity
+      {200, 10, 150, -190},  // a reading beyond the capacity
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(f.GalonesSurtidor(c.inicial, c.final, c.capacidad), c.galones) << c.inicial;
@@ -169,10 +171,18 @@ TEST_F(TransportTest, AccountLevelsAndCodeLists) {
     StringView cuenta;
     int16_t nivel;
   };
-  const Case cases[] = {{u"1", 0},          {u"11", 1},           {u"1105", 2},
-                        {u"110505", 4},     {u" 110505 ", 4},     {u"110505010", 6},
-                        {u"110505010101", 9}, {u"1105050101011", 12}, {u"1105050101010101", 12},
-                        {u"1105050101", 0}, {u"", 0},             {u"11050501010101011", 0}};
+  const Case cases[] = {{u"1", 0},
+                        {u"11", 1},
+                        {u"1105", 2},
+                        {u"110505", 4},
+                        {u" 110505 ", 4},
+                        {u"110505010", 6},
+                        {u"110505010101", 9},
+                        {u"1105050101011", 12},
+                        {u"1105050101010101", 12},
+                        {u"1105050101", 0},
+                        {u"", 0},
+                        {u"11050501010101011", 0}};
   for (const Case& c : cases) EXPECT_EQ(f.NivelCuentaPuc(String(c.cuenta)), c.nivel) << toUtf8(String(c.cuenta));
   EXPECT_EQ(f.GetTipoDocNoInvent(), u"'ODC','PED','REM','COT','GUI','ODS','OCC'");
   EXPECT_EQ(f.GetTipoDocFco(), u"'FCO','FO1','FO2','FO3','FO4','FO5'");

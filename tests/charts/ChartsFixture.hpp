@@ -21,7 +21,9 @@ class ChartsTest : public WindowsTest {
 
   RecordingChartWindow& window() { return *displays->chart; }
   Grid grid() { return window().grid(); }
-  size_t redraws() const { return static_cast<size_t>(std::count(displays->log.calls.begin(), displays->log.calls.end(), "redraw")); }
+  size_t redraws() const {
+    return static_cast<size_t>(std::count(displays->log.calls.begin(), displays->log.calls.end(), "redraw"));
+  }
 
   // A recordset of the given fields; each row lists its values in the fields' order.
   static std::shared_ptr<FakeRecordset> records(std::vector<String> fields, std::vector<std::vector<Value>> rows) {

@@ -6,20 +6,19 @@
 #include "charts/drawing.hpp"
 #include "charts/grid_layout.hpp"
 #include "charts/period_names.hpp"
+#include "tests/support/Failure.hpp"
 #include "tests/support/Platform.hpp"
 #include "tests/support/RecordingChartWindow.hpp"
-#include "tests/support/Failure.hpp"
 
 namespace brelmix::test {
 namespace {
 
 TEST(ChartTypeText, NamesCodesKindsAndInitials) {
   const std::pair<const char16_t*, int> cases[] = {
-      {u"0", 0},          {u" 3 ", 3},       {u"9", 9},          {u"14", 14},         {u"15", 15},
-      {u"barras", 1},     {u"Barras 2D", 1}, {u"BARRAS 3D", 0},  {u"b", 1},           {u"Líneas", 3},
-      {u"LINEAS 3D", 2},  {u"L 3D", 2},      {u"Áreas", 5},      {u"areas 3d", 4},    {u"Paso", 7},
-      {u"PASO 3D", 6},    {u"Combinado", 9}, {u"C 3D", 8},       {u"T", 14},          {u"Torta", 14},
-      {u"PIE", 14},       {u"O", 15},        {u"anillo", 15},
+      {u"0", 0},         {u" 3 ", 3},       {u"9", 9},    {u"14", 14},     {u"15", 15},       {u"barras", 1},
+      {u"Barras 2D", 1}, {u"BARRAS 3D", 0}, {u"b", 1},    {u"Líneas", 3},  {u"LINEAS 3D", 2}, {u"L 3D", 2},
+      {u"Áreas", 5},     {u"areas 3d", 4},  {u"Paso", 7}, {u"PASO 3D", 6}, {u"Combinado", 9}, {u"C 3D", 8},
+      {u"T", 14},        {u"Torta", 14},    {u"PIE", 14}, {u"O", 15},      {u"anillo", 15},
   };
   for (const auto& [text, code] : cases) {
     SCOPED_TRACE(toUtf8(text));

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/Clipboard.hpp"
-#include "tests/charts/ChartsFixture.hpp"
 #include "charts/chart_form.hpp"
+#include "tests/charts/ChartsFixture.hpp"
 
 namespace brelmix::test {
 namespace {

@@ -10,8 +10,7 @@ namespace {
 using Control = ChartWindow::Control;
 
 TEST_F(ChartsTest, BarsGiveOneRowPerLabelAndOneColumnPerSeries) {
-  auto rs = records({u"Cta", u"Valor", u"Serie"},
-                    {{u"A", 10.0, u"X"}, {u"A", 20.5, u"Y"}, {u"B", 30.0, u"X"}});
+  auto rs = records({u"Cta", u"Valor", u"Serie"}, {{u"A", 10.0, u"X"}, {u"A", 20.5, u"Y"}, {u"B", 30.0, u"X"}});
   graph.IniciarGraficos(rs, u"Ventas");
   EXPECT_TRUE(graph.GraRsOpen());
   graph.RSetGraBarras(u"Cta", u"Valor", u"Serie", false);
@@ -42,10 +41,8 @@ TEST_F(ChartsTest, BarsGiveOneRowPerLabelAndOneColumnPerSeries) {
 }
 
 TEST_F(ChartsTest, BarsGroupOnlyConsecutiveLabelsIgnoringPaddingAndMatchSeriesInAnyCase) {
-  auto rs = records({u"Cta", u"Valor", u"Serie"}, {{u"A   ", 1.0, u"x"},
-                                                   {u"A", 2.0, u" X "},
-                                                   {u"B", 3.0, u"Y"},
-                                                   {u"A", 4.0, u"Y"}});
+  auto rs = records({u"Cta", u"Valor", u"Serie"},
+                    {{u"A   ", 1.0, u"x"}, {u"A", 2.0, u" X "}, {u"B", 3.0, u"Y"}, {u"A", 4.0, u"Y"}});
   graph.IniciarGraficos(rs);
   graph.RSetGraBarras(u"Cta", u"Valor", u"Serie", false);
   // The padded label groups with the plain one; the second record's series matches the
@@ -80,16 +77,20 @@ TEST_F(ChartsTest, ComparisonsWriteTwoSeriesOneRowPerRecord) {
     auto rs = records({u"Mes", u"Ppto", u"Real"}, {{u"ENE", 100.0, 90.0}, {u"ENE", 50.0, Null}});
     g.IniciarGraficos(rs);
     const bool fil = label == StringView(u"Rset Compara Fil");
-    if (fil) g.RSetGraComparaFil(u"Mes", u"Ppto", u"Real", u"Presupuesto", u"Real", false);
-    else g.RSetGraCompara(u"Mes", u"Ppto", u"Real", u"Presupuesto", u"Real", false);
+    if (fil)
+      g.RSetGraComparaFil(u"Mes", u"Ppto", u"Real", u"Presupuesto", u"Real", false);
+    else
+      g.RSetGraCompara(u"Mes", u"Ppto", u"Real", u"Presupuesto", u"Real", false);
     EXPECT_EQ(grid(), (Grid{{"", "Presupuesto", "Real"}, {"ENE", "100.00", "90.00"}, {"ENE", "50.00", "0.00"}}));
     EXPECT_FALSE(g.GraRsOpen());
 
     // A missing field is reported with the loader's label; the copy stays open.
     box->shown.clear();
     g.IniciarGraficos(rs);
-    if (fil) g.RSetGraComparaFil(u"Mes", u"Ppto", u"NoEsta", u"P", u"R", false);
-    else g.RSetGraCompara(u"Mes", u"Ppto", u"NoEsta", u"P", u"R", false);
+    if (fil)
+      g.RSetGraComparaFil(u"Mes", u"Ppto", u"NoEsta", u"P", u"R", false);
+    else
+      g.RSetGraCompara(u"Mes", u"Ppto", u"NoEsta", u"P", u"R", false);
     expectReported(3265, label);
     EXPECT_TRUE(g.GraRsOpen());
     box->shown.clear();
@@ -109,8 +110,8 @@ TEST_F(ChartsTest, MonthsReadOneFieldPerPeriodWithTheClosingPeriodLast) {
   graph.IniciarGraficos(rs);
   graph.RSetGraMeses(u"Cuenta", false, 1, 13);
   ASSERT_EQ(grid().size(), 2u);
-  EXPECT_EQ(grid()[0], (Strings{"", "ENE", "FEB", "MAR", "ABR", "MAY", "JUN", "JUL", "AGO", "SEP", "OCT", "NOV",
-                                "DIC", "CIE"}));
+  EXPECT_EQ(grid()[0],
+            (Strings{"", "ENE", "FEB", "MAR", "ABR", "MAY", "JUN", "JUL", "AGO", "SEP", "OCT", "NOV", "DIC", "CIE"}));
   EXPECT_EQ(grid()[1][0], "1105");
   EXPECT_EQ(grid()[1][12], "12.00");
   EXPECT_EQ(grid()[1][13], "13.00");

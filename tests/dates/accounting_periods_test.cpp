@@ -21,7 +21,7 @@ TEST_F(AccountingPeriodsTest, MonthNameGivesTheNameAndKeepsItInPerNombre) {
     bool abreviado;
     const char16_t* expected;
   } cases[] = {
-      {9, false, u"Septiembre"}, {9, true, u"Sep"},  {0, true, u"SAA"},      {0, false, u"SAA"},
+      {9, false, u"Septiembre"}, {9, true, u"Sep"},   {0, true, u"SAA"},      {0, false, u"SAA"},
       {13, true, u"CIE"},        {-1, false, u"CIE"}, {5, true, u"May"},      {12, false, u"Diciembre"},
       {1, true, u"Ene"},         {8, true, u"Ago"},   {70000, false, u"CIE"},
   };
@@ -66,10 +66,9 @@ TEST_F(AccountingPeriodsTest, PeriodNameNamesThePeriod) {
     bool abreviado;
     const char16_t* expected;
   } cases[] = {
-      {2, 3, false, u"TRI 2"},    {3, 1, true, u"Mar"},       {3, 1, false, u"Marzo"},
-      {2024, 5, false, u"2024"},  {7, 9, false, u"Periodo:7"}, {3, 2, false, u"BIM 3"},
-      {1, 4, false, u"SEM 1"},    {13, 1, false, u"CIE"},     {0, 1, true, u"SAA"},
-      {-5, 3, false, u"TRI -5"},
+      {2, 3, false, u"TRI 2"},     {3, 1, true, u"Mar"},      {3, 1, false, u"Marzo"}, {2024, 5, false, u"2024"},
+      {7, 9, false, u"Periodo:7"}, {3, 2, false, u"BIM 3"},   {1, 4, false, u"SEM 1"}, {13, 1, false, u"CIE"},
+      {0, 1, true, u"SAA"},        {-5, 3, false, u"TRI -5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.expected));
@@ -104,8 +103,7 @@ TEST_F(AccountingPeriodsTest, PeriodRangeTextDescribesARangeOrAPair) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.expected));
-    EXPECT_EQ(dates::PeriodRangeText(contexto, c.ini, c.fin, c.anno, c.annoFinal, c.tipo, c.comparativo),
-              c.expected);
+    EXPECT_EQ(dates::PeriodRangeText(contexto, c.ini, c.fin, c.anno, c.annoFinal, c.tipo, c.comparativo), c.expected);
     EXPECT_EQ(contexto.perMesInicial, c.ini);
     EXPECT_EQ(contexto.perMesFinal, c.fin);
     EXPECT_EQ(contexto.fecAnno, c.anno);

@@ -130,8 +130,8 @@ TEST_F(ContextSettersTest, SetMesAnterior) {
     bool contable;
     int16_t mesAnterior, annoAnterior;
   } cases[] = {
-      {1, 2024, u"??", true, 13, 2023},  {1, 2024, u"??", false, 12, 2023},
-      {12, 2024, u"31/12/2024", true, 12, 2024}, {12, 2024, u"01/12/2024", true, 11, 2024},
+      {1, 2024, u"??", true, 13, 2023},           {1, 2024, u"??", false, 12, 2023},
+      {12, 2024, u"31/12/2024", true, 12, 2024},  {12, 2024, u"01/12/2024", true, 11, 2024},
       {12, 2024, u"31/12/2024", false, 11, 2024}, {7, 2024, u"??", true, 6, 2024},
   };
   f.FecFechas(u"??", u"??", 5, 2020, false, false);  // FecMesAntConta 4, untouched below
@@ -154,8 +154,8 @@ TEST_F(ContextSettersTest, MesesPeriodos) {
     int32_t tipo;
     int16_t desde, hasta;
   } cases[] = {
-      {1, 1, 3, 1, 3}, {2, 4, 3, 4, 12}, {1, 2, 2, 1, 4}, {2, 2, 4, 7, 12}, {1, 1, 4, 1, 6},
-      {3, 5, 1, 3, 5}, {2, 3, 5, 1, 12}, {4, 3, 3, 10, 9},
+      {1, 1, 3, 1, 3}, {2, 4, 3, 4, 12}, {1, 2, 2, 1, 4},  {2, 2, 4, 7, 12},
+      {1, 1, 4, 1, 6}, {3, 5, 1, 3, 5},  {2, 3, 5, 1, 12}, {4, 3, 3, 10, 9},
   };
   for (const auto& c : cases) {
     f.FecMesesPeriodos(c.ini, c.fin, 2024, c.tipo, false);
@@ -179,12 +179,18 @@ TEST_F(ContextSettersTest, SetFechaInicial) {
     const char16_t* propuesta;
     Date esperada;
   } cases[] = {
-      {ymd(2023, 2, 28), u"??", ymd(2023, 3, 1)},        {ymd(2024, 2, 29), u"??", ymd(2024, 3, 1)},
-      {ymd(2024, 2, 28), u"??", ymd(2024, 3, 1)},        {ymd(2024, 2, 27), u"??", ymd(2024, 2, 28)},
-      {ymd(2024, 4, 30), u"??", ymd(2024, 5, 1)},        {ymd(2024, 3, 30), u"??", ymd(2024, 4, 1)},
-      {ymd(2024, 12, 31), u"??", ymd(2025, 1, 1)},       {ymd(2024, 3, 15), u"??", ymd(2024, 3, 16)},
-      {ymd(2024, 3, 15), u"20/03/2024", ymd(2024, 3, 20)}, {ymd(2024, 3, 15), u"10/03/2024", ymd(2024, 3, 16)},
-      {ymd(2024, 3, 15), u"15/03/2024 09:00", ymd(2024, 3, 15)}, {at(2024, 3, 15, 12, 0), u"x", ymd(2024, 3, 16)},
+      {ymd(2023, 2, 28), u"??", ymd(2023, 3, 1)},
+      {ymd(2024, 2, 29), u"??", ymd(2024, 3, 1)},
+      {ymd(2024, 2, 28), u"??", ymd(2024, 3, 1)},
+      {ymd(2024, 2, 27), u"??", ymd(2024, 2, 28)},
+      {ymd(2024, 4, 30), u"??", ymd(2024, 5, 1)},
+      {ymd(2024, 3, 30), u"??", ymd(2024, 4, 1)},
+      {ymd(2024, 12, 31), u"??", ymd(2025, 1, 1)},
+      {ymd(2024, 3, 15), u"??", ymd(2024, 3, 16)},
+      {ymd(2024, 3, 15), u"20/03/2024", ymd(2024, 3, 20)},
+      {ymd(2024, 3, 15), u"10/03/2024", ymd(2024, 3, 16)},
+      {ymd(2024, 3, 15), u"15/03/2024 09:00", ymd(2024, 3, 15)},
+      {at(2024, 3, 15, 12, 0), u"x", ymd(2024, 3, 16)},
   };
   for (const auto& c : cases) EXPECT_EQ(f.SetFechaInicial(c.corte, c.propuesta), c.esperada);
   expectNoBox();
@@ -233,8 +239,8 @@ TEST_F(ContextSettersTest, ClearVarFechaBlanksTheTextUnderNoMask) {
 
 TEST_F(ContextSettersTest, ReachedByName) {
   auto o = CreateObject(u"Brelmix.clFunc");
-  std::vector<Value> args{Value(String(u"??")), Value(String(u"??")), Value(int16_t{1}), Value(int16_t{2024}),
-                          Value(true), Value(false)};
+  std::vector<Value> args{Value(String(u"??")), Value(String(u"??")), Value(int16_t{1}),
+                          Value(int16_t{2024}), Value(true),          Value(false)};
   o->Invoke(u"FecFechas", CallKind::Method, args);
   EXPECT_EQ(o->Invoke(u"FecMesAntContaSigla", CallKind::PropertyGet, {}), Value(String(u"SAN")));
   EXPECT_EQ(o->Invoke(u"FecMesAntConta", CallKind::PropertyGet, {}), Value(int16_t{13}));

@@ -46,16 +46,11 @@ TEST_F(DateArithmeticTest, SumaDiasKeepsTheTimeAndWorksBeforeTheEpoch) {
 
 TEST_F(DateArithmeticTest, SumaMesesFallsBackToTheMonthsLastDay) {
   const DateCase cases[] = {
-      {ymd(2024, 1, 31), 1, ymd(2024, 2, 29)},
-      {ymd(2023, 1, 31), 1, ymd(2023, 2, 28)},
-      {ymd(2024, 3, 31), -1, ymd(2024, 2, 29)},
-      {ymd(2024, 2, 29), 12, ymd(2025, 2, 28)},
-      {ymd(2024, 2, 29), 48, ymd(2028, 2, 29)},
-      {ymd(1900, 1, 31), 1, ymd(1900, 2, 28)},
-      {ymd(2000, 1, 31), 1, ymd(2000, 2, 29)},
-      {at(2024, 12, 31, 18, 0), 2, at(2025, 2, 28, 18, 0)},
-      {at(1899, 1, 31, 6, 0), 1, at(1899, 2, 28, 6, 0)},
-      {kBeforeEpoch, 1, at(1900, 1, 29, 6, 0)},
+      {ymd(2024, 1, 31), 1, ymd(2024, 2, 29)},           {ymd(2023, 1, 31), 1, ymd(2023, 2, 28)},
+      {ymd(2024, 3, 31), -1, ymd(2024, 2, 29)},          {ymd(2024, 2, 29), 12, ymd(2025, 2, 28)},
+      {ymd(2024, 2, 29), 48, ymd(2028, 2, 29)},          {ymd(1900, 1, 31), 1, ymd(1900, 2, 28)},
+      {ymd(2000, 1, 31), 1, ymd(2000, 2, 29)},           {at(2024, 12, 31, 18, 0), 2, at(2025, 2, 28, 18, 0)},
+      {at(1899, 1, 31, 6, 0), 1, at(1899, 2, 28, 6, 0)}, {kBeforeEpoch, 1, at(1900, 1, 29, 6, 0)},
       {ymd(9999, 11, 30), 1, ymd(9999, 12, 30)},
   };
   for (const auto& c : cases) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "brelmix/Automation.hpp"
-#include "tests/dates/DatesFixture.hpp"
 #include "dates/date_validation.hpp"
+#include "tests/dates/DatesFixture.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -47,8 +47,7 @@ TEST_F(DateValidationTest, DateFieldRules) {
       {"year after 2050", dates::RequiredDateVerdict(u"01/01/2051", u"vence"),
        u"El valor que introdujo no es válido para este campo.\r\n'VENCE' está fuera de rango!",
        u"Mensaje de Validación"},
-      {"not a date passes the limits", dates::DateLimitsVerdict(u"abc", u"f", u"01/01/2024", u"??"), nullptr,
-       nullptr},
+      {"not a date passes the limits", dates::DateLimitsVerdict(u"abc", u"f", u"01/01/2024", u"??"), nullptr, nullptr},
       {"no limits", dates::DateLimitsVerdict(u"15/03/2024", u"f", u"??", u"??"), nullptr, nullptr},
       {"below both", dates::DateLimitsVerdict(u"31/12/2023", u"corte", u"01/01/2024", u"31/12/2024"),
        u"El valor que introdujo no es válido para este campo.\r\nEl campo o variable 'CORTE' requiere un valor "
@@ -59,8 +58,7 @@ TEST_F(DateValidationTest, DateFieldRules) {
        u"El valor que introdujo no es válido para este campo.\r\nEl campo o variable 'F' requiere un valor MAYOR O "
        u"IGUAL QUE 10/may/2024",
        u"Fecha fuera del rango permitido"},
-      {"equal to maximum", dates::DateLimitsVerdict(u"10/05/2024 18:00", u"f", u"??", u"10/05/2024"), nullptr,
-       nullptr},
+      {"equal to maximum", dates::DateLimitsVerdict(u"10/05/2024 18:00", u"f", u"??", u"10/05/2024"), nullptr, nullptr},
       {"above maximum", dates::DateLimitsVerdict(u"11/05/2024", u"f", u"zz", u"10/05/2024"),
        u"El valor que introdujo no es válido para este campo.\r\nEl campo o variable 'F' requiere un valor MENOR O "
        u"IGUAL QUE 10/may/2024",
@@ -129,8 +127,7 @@ TEST_F(DateValidationTest, FechaOkShowsOnlyWhenAsked) {
   expectNoBox();
   EXPECT_FALSE(f.FechaOk(u"", u"fecha", u"??", u"??", true, true));
   ASSERT_EQ(box->shown.size(), 1u);
-  EXPECT_EQ(box->shown[0].prompt,
-            String(kNotValid) + u"El campo o variable 'FECHA' requiere un valor de tipo FECHA!");
+  EXPECT_EQ(box->shown[0].prompt, String(kNotValid) + u"El campo o variable 'FECHA' requiere un valor de tipo FECHA!");
   EXPECT_EQ(box->shown[0].flags, 48);
   EXPECT_EQ(box->shown[0].title, u"Mensaje de Validación");
   box->shown.clear();
@@ -172,7 +169,7 @@ TEST_F(DateValidationTest, IntervaloStoresTheDatesAndNamesTheFields) {
   f.FecFinal(ymd(2024, 1, 31));
   EXPECT_TRUE(f.FecIntervaloOk(u" ?? ", u"10/01/2024 14:30", u"a", u"b", true));
   EXPECT_EQ(f.FecInicial(), ymd(2024, 1, 1));
-  EXPECT_EQ(f.FecFinal(), ymd(2024, 1, 10));  // the date part only
+  EXPECT_EQ(f.FecFinal(), ymd(2024, 1, 10));                              // the date part only
   EXPECT_TRUE(f.FecIntervaloOk(u"10/01/2024", u"??", u"a", u"b", true));  // equal dates
   expectNoBox();
   EXPECT_FALSE(f.FecIntervaloOk(u"11/01/2024", u"??", u"fecha inicial", u"fecha final", false));
@@ -270,8 +267,7 @@ TEST_F(DateValidationTest, PeriodosStoresItsArgumentsAndChecks) {
   box->shown.clear();
   EXPECT_FALSE(f.FecPeriodosOk(3, 3, 2024, 2024, 0, true));
   ASSERT_EQ(box->shown.size(), 1u);
-  EXPECT_EQ(box->shown[0].prompt,
-            u"Los dos períodos a comparar (MES,Bimestre,Trimestre,etc.. ) deben ser diferentes!");
+  EXPECT_EQ(box->shown[0].prompt, u"Los dos períodos a comparar (MES,Bimestre,Trimestre,etc.. ) deben ser diferentes!");
   box->shown.clear();
   EXPECT_TRUE(f.FecPeriodosOk(3, 3, 2023, 2024, 0, true));  // other years
 }
@@ -378,7 +374,7 @@ TEST_F(DateValidationTest, DocumentoOkComparesWithTheApplicationsDate) {
 TEST_F(DateValidationTest, ReachedByName) {
   auto o = CreateObject(u"Brelmix.clFunc");
   std::vector<Value> args{Value(String(u"15/03/2024")), Value(String(u"f")), Value(String(u"??")),
-                          Value(String(u"10/03/2024")), Value(true), Value(true)};
+                          Value(String(u"10/03/2024")), Value(true),         Value(true)};
   EXPECT_EQ(o->Invoke(u"FechaOk", CallKind::Method, args), Value(false));
   ASSERT_EQ(box->shown.size(), 1u);
   EXPECT_EQ(box->shown[0].title, u"Fecha fuera del rango permitido");

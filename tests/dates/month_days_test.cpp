@@ -45,7 +45,7 @@ TEST_F(MonthDaysTest, LastDayFollowsTheGregorianCalendar) {
     int32_t mes, anno;
     Date expected;
   } cases[] = {
-      {2, 2024, ymd(2024, 2, 29)}, {2, 2023, ymd(2023, 2, 28)},  {2, 1900, ymd(1900, 2, 28)},
+      {2, 2024, ymd(2024, 2, 29)}, {2, 2023, ymd(2023, 2, 28)},   {2, 1900, ymd(1900, 2, 28)},
       {2, 2000, ymd(2000, 2, 29)}, {13, 2024, ymd(2024, 12, 31)}, {4, 2024, ymd(2024, 4, 30)},
       {7, 2024, ymd(2024, 7, 31)}, {8, 2024, ymd(2024, 8, 31)},   {11, 2024, ymd(2024, 11, 30)},
       {2, 1600, ymd(1600, 2, 29)}, {2, 1700, ymd(1700, 2, 28)},   {12, 9999, ymd(9999, 12, 31)},
@@ -76,11 +76,8 @@ TEST_F(MonthDaysTest, PreviousMonthAndItsYear) {
     Date fecha;
     int32_t mes, anno;
   } cases[] = {
-      {ymd(2024, 1, 15), 12, 2023},
-      {ymd(2024, 3, 1), 2, 2024},
-      {at(2024, 12, 31, 23, 59), 11, 2024},
-      {ymd(1850, 1, 10), 12, 1849},
-      {Date::fromSerial(-1.25), 11, 1899},  // 29 December 1899, 06:00
+      {ymd(2024, 1, 15), 12, 2023}, {ymd(2024, 3, 1), 2, 2024},          {at(2024, 12, 31, 23, 59), 11, 2024},
+      {ymd(1850, 1, 10), 12, 1849}, {Date::fromSerial(-1.25), 11, 1899},  // 29 December 1899, 06:00
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fecha.serial());

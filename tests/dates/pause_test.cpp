@@ -6,8 +6,8 @@
 #include <numeric>
 #include <vector>
 
-#include "tests/dates/RecordingEvents.hpp"
 #include "dates/pause.hpp"
+#include "tests/dates/RecordingEvents.hpp"
 #include "tests/support/FixedClock.hpp"
 
 namespace brelmix::test {

@@ -2,8 +2,8 @@
 // sub-periods as a count and as a range, working days, and the next payment date.
 #include <gtest/gtest.h>
 
-#include "tests/dates/DatesFixture.hpp"
 #include "dates/payroll_days.hpp"
+#include "tests/dates/DatesFixture.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -22,8 +22,8 @@ TEST_F(PayrollDaysTest, DiasPeriodoSubtractsTheDaysOutsideEmployment) {
       {u"20240302", u"Q", u"20/03/2024", u"25/03/2024", 6},  // both parts subtracted
       {u"20240202", u"Q", u"??", u"20/02/2024", 5},
       {u"20240202", u"Q", u"??", u"29/02/2024", 15},
-      {u"20230202", u"Q", u"??", u"20/02/2023", 5},           // 8 days + 2 of the short February
-      {u"20240302", u"Q ", u"??", u"10/03/2024", 0},           // left before the period: not below 0
+      {u"20230202", u"Q", u"??", u"20/02/2023", 5},   // 8 days + 2 of the short February
+      {u"20240302", u"Q ", u"??", u"10/03/2024", 0},  // left before the period: not below 0
       {u"202403", u"M", u"11/03/2024", u"??", 20},
       {u"202403", u"M", u"01/03/2024", u"31/03/2024", 30},
       {u"20240304", u"S", u"??", u"??", 8},
@@ -50,17 +50,12 @@ TEST_F(PayrollDaysTest, DiasRestantesCountsTheEarlierSubPeriods) {
     bool porSub;
     int32_t dias;
   } cases[] = {
-      {u"20240302", u"Q", u"??", false, 15},
-      {u"20240302", u"Q", u"10/03/2024", false, 6},
-      {u"20240302", u"Q", u"20/03/2024", false, 0},
-      {u"20240304", u"S", u"??", true, 22},
-      {u"20240304", u"S", u"25/03/2024", true, 0},
-      {u"20240302", u"S", u"??", true, 7},
-      {u"20240301", u"S", u"??", true, 0},
-      {u"20240301", u"S", u"??", false, 22},
+      {u"20240302", u"Q", u"??", false, 15},        {u"20240302", u"Q", u"10/03/2024", false, 6},
+      {u"20240302", u"Q", u"20/03/2024", false, 0}, {u"20240304", u"S", u"??", true, 22},
+      {u"20240304", u"S", u"25/03/2024", true, 0},  {u"20240302", u"S", u"??", true, 7},
+      {u"20240301", u"S", u"??", true, 0},          {u"20240301", u"S", u"??", false, 22},
       {u"202403", u"S", u"??", true, 22},  // no sub-period: the whole column
-      {u"20240303", u"D", u"05/03/2024", true, 16},
-      {u"20240302", u"D", u"??", true, 10},
+      {u"20240303", u"D", u"05/03/2024", true, 16}, {u"20240302", u"D", u"??", true, 10},
       {u"202403", u"M", u"??", false, 0},
   };
   for (const auto& c : cases) {
@@ -109,11 +104,11 @@ TEST_F(PayrollDaysTest, KindCodesAreComparedAsEachMemberSays) {
   // Periods: per kind code, what each member gives.
   struct Periodos {
     const char16_t* tipo;
-    int32_t numPeriodos;            // GetNumPeriodos
-    const char16_t* nombre;         // GetNomPeriodo(16 March 2024)
-    const char16_t* siguiente;      // GetNomNextPer("20240501")
-    const char16_t* anterior;       // GetNomPerAnterior("20240302")
-    Date inicio, fin;               // GetNomRango("20240302", 0 / 1)
+    int32_t numPeriodos;        // GetNumPeriodos
+    const char16_t* nombre;     // GetNomPeriodo(16 March 2024)
+    const char16_t* siguiente;  // GetNomNextPer("20240501")
+    const char16_t* anterior;   // GetNomPerAnterior("20240302")
+    Date inicio, fin;           // GetNomRango("20240302", 0 / 1)
   } periodos[] = {
       {u"Q", 2, u"20240302", u"20240502", u"20240301", ymd(2024, 3, 16), ymd(2024, 3, 31)},
       {u" q ", 1, u"20240302", u"20240601", u"", ymd(2024, 3, 16), ymd(2024, 3, 31)},
@@ -185,20 +180,13 @@ TEST_F(PayrollDaysTest, CalcFechaPagoKeepsTheDayExceptAtMonthEnds) {
     const char16_t* periodicidad;
     Date pago;
   } cases[] = {
-      {ymd(2024, 1, 31), u"MENSUAL", ymd(2024, 2, 29)},
-      {ymd(2023, 1, 29), u"MENSUAL", ymd(2023, 2, 28)},
-      {ymd(2023, 2, 28), u"mensual", ymd(2023, 3, 31)},
-      {ymd(2024, 4, 30), u"MENSUAL", ymd(2024, 5, 31)},
-      {ymd(2024, 1, 15), u"BIMENSUAL", ymd(2024, 2, 15)},
-      {ymd(2024, 2, 15), u" Bimensual ", ymd(2024, 4, 15)},
-      {ymd(2024, 5, 10), u"TRIMESTRAL", ymd(2024, 6, 10)},
-      {ymd(2024, 6, 10), u"TRIMESTRAL", ymd(2024, 9, 10)},
-      {ymd(2024, 4, 10), u"TRIMESTRAL", ymd(2024, 6, 10)},
-      {ymd(2024, 8, 10), u"SEMESTRAL", ymd(2024, 12, 10)},
-      {ymd(2024, 2, 10), u"SEMESTRAL", ymd(2024, 6, 10)},
-      {ymd(2024, 12, 10), u"SEMESTRAL", ymd(2025, 6, 10)},
-      {ymd(2024, 2, 29), u"ANUAL", ymd(2025, 2, 28)},
-      {ymd(2024, 3, 15), u"otra", ymd(2024, 4, 15)},
+      {ymd(2024, 1, 31), u"MENSUAL", ymd(2024, 2, 29)},      {ymd(2023, 1, 29), u"MENSUAL", ymd(2023, 2, 28)},
+      {ymd(2023, 2, 28), u"mensual", ymd(2023, 3, 31)},      {ymd(2024, 4, 30), u"MENSUAL", ymd(2024, 5, 31)},
+      {ymd(2024, 1, 15), u"BIMENSUAL", ymd(2024, 2, 15)},    {ymd(2024, 2, 15), u" Bimensual ", ymd(2024, 4, 15)},
+      {ymd(2024, 5, 10), u"TRIMESTRAL", ymd(2024, 6, 10)},   {ymd(2024, 6, 10), u"TRIMESTRAL", ymd(2024, 9, 10)},
+      {ymd(2024, 4, 10), u"TRIMESTRAL", ymd(2024, 6, 10)},   {ymd(2024, 8, 10), u"SEMESTRAL", ymd(2024, 12, 10)},
+      {ymd(2024, 2, 10), u"SEMESTRAL", ymd(2024, 6, 10)},    {ymd(2024, 12, 10), u"SEMESTRAL", ymd(2025, 6, 10)},
+      {ymd(2024, 2, 29), u"ANUAL", ymd(2025, 2, 28)},        {ymd(2024, 3, 15), u"otra", ymd(2024, 4, 15)},
       {at(2024, 3, 15, 9, 0), u"MENSUAL", ymd(2024, 4, 15)},
   };
   for (const auto& c : cases) EXPECT_EQ(f.CalcFechaPago(c.ultimo, c.periodicidad), c.pago);
@@ -212,15 +200,9 @@ TEST_F(PayrollDaysTest, DiasLaboralesCountsThirtyDayMonths) {
     const char16_t *desde, *hasta;
     int32_t dias;
   } cases[] = {
-      {u"01/01/2024", u"31/12/2024", 360},
-      {u"01/02/2023", u"28/02/2023", 30},
-      {u"01/02/2024", u"29/02/2024", 30},
-      {u"01/02/2024", u"28/02/2024", 28},
-      {u"16/03/2024", u"31/03/2024", 15},
-      {u"31/03/2024", u"31/03/2024", 0},
-      {u"10/03/2024", u"10/03/2024", 1},
-      {u"30/12/2023", u"30/01/2024", 31},
-      {u"10/03/2024", u"09/03/2024", 0},
+      {u"01/01/2024", u"31/12/2024", 360}, {u"01/02/2023", u"28/02/2023", 30}, {u"01/02/2024", u"29/02/2024", 30},
+      {u"01/02/2024", u"28/02/2024", 28},  {u"16/03/2024", u"31/03/2024", 15}, {u"31/03/2024", u"31/03/2024", 0},
+      {u"10/03/2024", u"10/03/2024", 1},   {u"30/12/2023", u"30/01/2024", 31}, {u"10/03/2024", u"09/03/2024", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(String(c.desde) + u" " + c.hasta));

@@ -17,16 +17,16 @@ TEST(WeekDatesTest, WeekDateFindsTheFirstDayOfAMondayWeek) {
     int32_t anno, mes, semana;
     Date expected;
   } cases[] = {
-      {2024, 1, 1, ymd(2024, 1, 1)},   // a Monday, week 1
+      {2024, 1, 1, ymd(2024, 1, 1)},  // a Monday, week 1
       {2024, 1, 2, ymd(2024, 1, 8)},
-      {2024, 3, 9, ymd(2024, 3, 1)},   // day 1 is already in week 9
+      {2024, 3, 9, ymd(2024, 3, 1)},  // day 1 is already in week 9
       {2024, 3, 11, ymd(2024, 3, 11)},
       {2024, 1, 60, ymd(2025, 1, 1)},  // beyond the last week: 1 January of the next year
       {2024, 3, 2, ymd(2025, 1, 1)},   // a week already past in that month
       {2022, 1, 1, ymd(2022, 1, 1)},   // a Saturday: week 1 is two days long
       {2022, 1, 2, ymd(2022, 1, 3)},
       {2024, 12, 53, ymd(2024, 12, 30)},
-      {24, 1, 2, ymd(2024, 1, 8)},     // a two-digit year
+      {24, 1, 2, ymd(2024, 1, 8)},  // a two-digit year
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.anno) + "/" + std::to_string(c.mes) + " w" + std::to_string(c.semana));

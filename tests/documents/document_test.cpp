@@ -11,8 +11,8 @@
 #include "brelmix/Language.hpp"
 #include "brelmix/SnapshotRecordset.hpp"
 #include "brelmix/clDocumento.hpp"
-#include "tests/charts/ChartsFixture.hpp"
 #include "documents/document.hpp"
+#include "tests/charts/ChartsFixture.hpp"
 #include "tests/support/Failure.hpp"
 #include "tests/support/RecordingDocumentWriter.hpp"
 #include "tests/support/TempDrive.hpp"
@@ -41,7 +41,9 @@ class ClDocumentoTest : public ChartsTest {
   ~ClDocumentoTest() override { platform::setDocumentWriter(nullptr); }
 
   // The test's chart controller as a late-bound value (it stays the test's own).
-  Value graphValue() { return object(std::shared_ptr<clGraph>(&graph, [](clGraph*) {})); }
+  Value graphValue() {
+    return object(std::shared_ptr<clGraph>(&graph, [](clGraph*) {}));
+  }
   void drawComparison() {
     graph.IniciarGraficos(records({u"Sucursal", u"Actual", u"Anterior"}, {{u"Cali", 10.0, 8.0}, {u"Bogotá", 4.0, 0.0}}),
                           u"Comparativo", u"", u"Valores en pesos", u"Sucursal", u"Ventas", u"BARRAS", true);
@@ -84,7 +86,7 @@ TEST_F(ClDocumentoTest, TheWriterReceivesThePageModelAndTheFileTakesItsPlace) {
   const DocumentTable& fromArray = d.blocks[3].table;
   EXPECT_EQ(fromArray.headings, (std::vector<String>{u"Sucursal", u"Ventas", u"Total"}));
   EXPECT_EQ(fromArray.rows, (std::vector<std::vector<String>>{{u"Cali", u"1.200", u"$ 1.234,50"},
-                                                             {u"Total", u"1.200", u"-$ 1.234,50"}}));
+                                                              {u"Total", u"1.200", u"-$ 1.234,50"}}));
   EXPECT_EQ(fromArray.figures, (std::vector<bool>{false, true, true}));
   EXPECT_TRUE(fromArray.totalRow);
 
@@ -149,10 +151,15 @@ TEST_F(ClDocumentoTest, BadInputFailsClearly) {
        u"Tabla: el recordset no tiene registros"},
       {"an array of headings alone", [&](clDocumento& d) { d.Tabla(rows({{u"Sucursal"}})); }, 5,
        u"Tabla: no hay filas para la tabla"},
-      {"rows of different lengths", [&](clDocumento& d) { d.Tabla(rows({{u"A", u"B"}, {u"x"}})); }, 5,
-       u"Tabla: la fila 1 no tiene tantas celdas como títulos tiene la tabla"},
+      {"rows of different lengths",
+       [&](clDocumento& d) {
+         d.Tabla(rows({{u"A", u"B"}, {u"x"}}));
+       },
+       5, u"Tabla: la fila 1 no tiene tantas celdas como títulos tiene la tabla"},
       {"a Null among amounts",
-       [&](clDocumento& d) { d.Tabla(object(snapshot({u"Sucursal", u"Total"}, {{u"Cali", 1.0}, {u"Bogotá", Null}}))); },
+       [&](clDocumento& d) {
+         d.Tabla(object(snapshot({u"Sucursal", u"Total"}, {{u"Cali", 1.0}, {u"Bogotá", Null}})));
+       },
        94, classicDescription(94)},
       {"a row that is no array", [&](clDocumento& d) { d.Tabla(array({Value(u"x")})); }, 13,
        u"Tabla: cada fila debe ser una matriz de celdas"},
@@ -195,9 +202,9 @@ TEST_F(ClDocumentoTest, AWriterThatBreaksOffLeavesNoFileAndTheOlderOneAsItWas) {
   ASSERT_EQ(writer->written.size(), 1u);
   EXPECT_EQ(drive.read("Informes/noviembre.pdf"), "anterior");
   EXPECT_FALSE(std::filesystem::exists(writer->written[0].path));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive.path("Informes")),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(drive.path("Informes")), std::filesystem::directory_iterator()),
+      1);
 }
 
 TEST_F(ClDocumentoTest, WithoutAWriterSavingFailsAndLeavesNothing) {
@@ -220,8 +227,7 @@ TEST_F(ClDocumentoTest, AHostReachesItByName) {
   d->Invoke(u"Guardar", CallKind::Method, path);
   EXPECT_EQ(d->Invoke(u"Paginas", CallKind::PropertyGet, {}), Value(int32_t{2}));
   EXPECT_TRUE(drive.exists("Informes/a.pdf"));
-  EXPECT_EQ(writer->written.at(0).document.blocks.at(1).table.rows,
-            (std::vector<std::vector<String>>{{u"x", u"1.5"}}));
+  EXPECT_EQ(writer->written.at(0).document.blocks.at(1).table.rows, (std::vector<std::vector<String>>{{u"x", u"1.5"}}));
 }
 
 }  // namespace

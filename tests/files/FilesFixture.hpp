@@ -16,8 +16,7 @@ class FilesTest : public PlatformTest {
   }
   static String Report(int32_t numero, StringView descripcion, StringView etiqueta, StringView modulo) {
     String s = u"Se ha producido un error en el módulo Tarvik - Tools \r\n[ " + fromUtf8(std::to_string(numero)) +
-               u"  " + String(descripcion) + u" ]\r\n Origen (Programa,Módulo o Control) : Brelmix " +
-               String(etiqueta);
+               u"  " + String(descripcion) + u" ]\r\n Origen (Programa,Módulo o Control) : Brelmix " + String(etiqueta);
     if (!modulo.empty()) s += u" Módulo: " + String(modulo);
     return s;
   }

@@ -9,8 +9,8 @@
 #include "brelmix/ProgramStart.hpp"
 #include "brelmix/SystemFolder.hpp"
 #include "brelmix/clFunc.hpp"
-#include "tests/files/FilesFixture.hpp"
 #include "files/file_numbers.hpp"
+#include "tests/files/FilesFixture.hpp"
 #include "tests/support/HostListControl.hpp"
 #include "tests/support/RecordingProgramStart.hpp"
 

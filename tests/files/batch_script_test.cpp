@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/Error.hpp"
-#include "tests/files/FilesFixture.hpp"
 #include "files/batch_script.hpp"
+#include "tests/files/FilesFixture.hpp"
 #include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::test {
@@ -27,8 +27,8 @@ TEST_F(BatchScriptTest, TheBackupLinesBecomeTheirSteps) {
   EXPECT_EQ(s.steps[0].text, u"Arj32 a -y -jf -v1440 C:\\arj\\Bk090326.arj C:\\datos\\*.dbf");
   EXPECT_EQ(s.steps[1].kind, BatchStep::Kind::Archiver);
   EXPECT_EQ(s.steps[1].folder, u"C:\\arj\\");
-  EXPECT_EQ(s.steps[1].words, (std::vector<String>{u"Arj32", u"a", u"-y", u"-jf", u"-v1440",
-                                                    u"C:\\arj\\Bk090326.arj", u"C:\\datos\\*.dbf"}));
+  EXPECT_EQ(s.steps[1].words, (std::vector<String>{u"Arj32", u"a", u"-y", u"-jf", u"-v1440", u"C:\\arj\\Bk090326.arj",
+                                                   u"C:\\datos\\*.dbf"}));
   EXPECT_EQ(s.steps[2].text, u"******* se creo : C:\\arj\\Bk090326.arj ******");
   EXPECT_EQ(s.steps[3].text, u"----------------------------------------------");
 }
@@ -86,8 +86,8 @@ TEST_F(BatchScriptTest, TheRunMapsPathsAndMatchesFileNamesWithoutCase) {
   EXPECT_EQ(run.steps[2].text, "******* se creo : C:\\arj\\Bk090326.arj ******");
 
   // Extraction creates the target's folders and reads on through the volumes.
-  ProgramRun restore =
-      files::RunOfBatch(files::ParseBatch(u"@echo off\r\nCD C:\\arj\\\r\nArj x -vva C:\\arj\\Bk.arj C:\\destino\\\r\n"));
+  ProgramRun restore = files::RunOfBatch(
+      files::ParseBatch(u"@echo off\r\nCD C:\\arj\\\r\nArj x -vva C:\\arj\\Bk.arj C:\\destino\\\r\n"));
   ASSERT_EQ(restore.steps.size(), 1u);
   EXPECT_EQ(restore.steps[0].command.arguments,
             (std::vector<std::string>{"x", "-jycv", "-vva", drive.path("arj/Bk.arj"), drive.path("destino/")}));

@@ -5,8 +5,8 @@
 #include "brelmix/Automation.hpp"
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clFSobj.hpp"
-#include "tests/files/FilesFixture.hpp"
 #include "frame/module_state.hpp"
+#include "tests/files/FilesFixture.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -35,15 +35,17 @@ TEST_F(ClFSobjTest, CreationAndReleaseSetTheModuleLabel) {
 TEST_F(ClFSobjTest, AnsiStreamWrittenAndReadBack) {
   fso.CrearArchivoTexto(u"C:\\texto.txt", true, false, false);
   ASSERT_TRUE(fso.ArchivoAbierto());
-  fso.EscribirArchivo(u"Año", -1);     // no line end
-  fso.EscribirArchivo(u" €5", 0);      // with a line end
+  fso.EscribirArchivo(u"Año", -1);      // no line end
+  fso.EscribirArchivo(u" €5", 0);       // with a line end
   fso.EscribirArchivo(u"ignorado", 2);  // two empty lines
   fso.FWriteLn(u"última");
   EXPECT_EQ(fso.LineaActual(), 5);
   EXPECT_EQ(fso.ColumnaActual(), 1);
   fso.CerrarArchivo();
   EXPECT_FALSE(fso.ArchivoAbierto());
-  EXPECT_EQ(drive.read("texto.txt"), "A\xF1o \x80" "5\r\n\r\n\r\n\xFAltima\r\n");
+  EXPECT_EQ(drive.read("texto.txt"),
+            "A\xF1o \x80"
+            "5\r\n\r\n\r\n\xFAltima\r\n");
 
   fso.AbrirArchivoTexto(u"", 1, false, 0);  // NombreArchivo kept from the creation
   EXPECT_EQ(fso.LeerArchivo(3), u"Año");

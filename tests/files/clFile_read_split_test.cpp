@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "brelmix/clFile.hpp"
-#include "tests/files/FilesFixture.hpp"
 #include "files/field_split.hpp"
 #include "frame/module_state.hpp"
 #include "runtime/cp1252.hpp"
+#include "tests/files/FilesFixture.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -31,7 +31,9 @@ class ClFileReadSplitTest : public FilesTest {
 TEST_F(ClFileReadSplitTest, TheLinesReadSplitAsTheirText) {
   drive.write("mov.txt",
               "10;Jos\xE9 Mu\xF1oz;;3.500,00\r\n"
-              "\x80" "20\x80" "x\x9F;;\r\n"
+              "\x80"
+              "20\x80"
+              "x\x9F;;\r\n"
               "   \r\n"
               "001  CAJA   GENERAL   \r\n"
               "a,b,\r\n"

@@ -5,9 +5,9 @@
 #include "brelmix/Automation.hpp"
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clFile.hpp"
-#include "tests/files/FilesFixture.hpp"
 #include "files/file_numbers.hpp"
 #include "frame/module_state.hpp"
+#include "tests/files/FilesFixture.hpp"
 #include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::test {
@@ -68,7 +68,7 @@ TEST_F(ClFileTest, WritesLinesInWindows1252WithCrLf) {
   f.FilDato(u"repetida");
   f.EscribirLinea(u"??", false);  // writes FilDato unchanged
   f.PosActual();
-  EXPECT_EQ(f.FilPosicion(), 30);  // the bytes written so far
+  EXPECT_EQ(f.FilPosicion(), 30);    // the bytes written so far
   f.EscribirLinea(u"última", true);  // and closes
   EXPECT_FALSE(f.FilAbierto());
   EXPECT_EQ(drive.read("salida.txt"), "A\xF1o 2024 \x96 \x80 1.234\r\nrepetida\r\n\xFAltima\r\n");
@@ -132,7 +132,7 @@ TEST_F(ClFileTest, SplitsTheCurrentLine) {
   EXPECT_EQ(f.FilArrCampos(2), u"");
   EXPECT_EQ(f.FilArrCampos(3), u"3.500,00");
   EXPECT_EQ(f.FilArrCampos(4), u"");  // past the last field: no report
-  f.FilDato(u"otra;línea");  // the fields are those of the last split
+  f.FilDato(u"otra;línea");           // the fields are those of the last split
   EXPECT_EQ(f.FilArrCampos(1), u"Juan Pérez");
   f.EscribirLinea(u"x;y", false);
   f.LeerLinea();

@@ -39,8 +39,8 @@ TEST(FieldSplitTest, AtASeparator) {
       {u",a", 44, {u"", u"a"}},
       {u"a,b,", 44, {u"a", u"b,"}},  // the last field runs to the end
       {u",", 44, {u","}},
-      {u"a,b", 59, {u"a,b"}},        // no separator: the whole line
-      {u"   ", 44, {}},               // blank: no fields
+      {u"a,b", 59, {u"a,b"}},  // no separator: the whole line
+      {u"   ", 44, {}},        // blank: no fields
       {u"", 44, {}},
       {u" x ;y ", 59, {u" x ", u"y "}},  // fields keep their blanks
       {u"1\t2\t3", 9, {u"1", u"2", u"3"}},
@@ -64,10 +64,10 @@ TEST(FieldSplitTest, AtRunsOfBlanks) {
       {u"a   b", 2, {u"a", u"", u"b"}},
       {u"a b", 2, {u"a b"}},
       {u"a  b", 1, {u"a", u"", u"b"}},
-      {u"a  b   ", 2, {u"a", u"b"}},          // trailing blanks go first
-      {u"  a  b", 2, {u"", u"a", u"b"}},       // a leading run marks an empty first field
+      {u"a  b   ", 2, {u"a", u"b"}},      // trailing blanks go first
+      {u"  a  b", 2, {u"", u"a", u"b"}},  // a leading run marks an empty first field
       {u"uno  dos tres    cuatro", 2, {u"uno", u"dos tres", u"", u"", u"cuatro"}},
-      {u"abc", 0, {u"", u"a", u"bc"}},         // width 0: every position ends a field
+      {u"abc", 0, {u"", u"a", u"bc"}},  // width 0: every position ends a field
       {u"    ", 2, {}},
       {u"a", 5, {u"a"}},
   };

@@ -51,7 +51,8 @@ TEST_F(FileHelpersTest, ExistenceTellsWhatIsMissing) {
     bool carpeta;
     String prompt, title;
   } cases[] = {
-      {u"C:\\datos", u"", false, u"El archivo: C:\\datos no está en el directorio ó no existe!", u"Archivo Desconocido"},
+      {u"C:\\datos", u"", false, u"El archivo: C:\\datos no está en el directorio ó no existe!",
+       u"Archivo Desconocido"},
       {u"C:\\datos\\.oculto", u"Falta el archivo", false,
        u"Falta el archivo\r\n el archivo: C:\\datos\\.oculto no está en el directorio ó no existe!",
        u"Archivo Desconocido"},
@@ -206,7 +207,8 @@ TEST_F(FileHelpersTest, StartingAProgram) {
   EXPECT_EQ(starts->runs[0].steps[0].command.program, drive.path("bin/programa"));
   EXPECT_TRUE(box->shown.empty());
   EXPECT_FALSE(f.EjecutarShell(u"C:\\bin\\otro"));
-  EXPECT_EQ(last().prompt, u"Nombre de archivo incorrecto\r\n el archivo: C:\\bin\\otro no está en el directorio ó no existe!");
+  EXPECT_EQ(last().prompt,
+            u"Nombre de archivo incorrecto\r\n el archivo: C:\\bin\\otro no está en el directorio ó no existe!");
   EXPECT_EQ(starts->runs.size(), 1u);
 }
 

@@ -47,8 +47,8 @@ TEST(CoercionRules, BooleanForms) {
     String in;
     bool leadingNumber, siNo;
   } cases[] = {
-      {u"0.0", false, true}, {u"2abc", true, true}, {u"abc", false, true},  {u"0,5", false, true},
-      {u"no", false, false}, {u"", false, true},    {u"x", false, true},    {u" 1 ", true, true},
+      {u"0.0", false, true}, {u"2abc", true, true}, {u"abc", false, true},   {u"0,5", false, true},
+      {u"no", false, false}, {u"", false, true},    {u"x", false, true},     {u" 1 ", true, true},
       {u"ñ", false, true},   {u"&H0", false, true}, {u"Nada", false, false}, {u"ñandú", false, true},
   };
   for (const auto& c : cases) {
@@ -67,11 +67,10 @@ TEST_F(CoercionReaders, AmountWithAKnownSeparatorUnderEitherLocale) {
     String in, sep;
     double expected;
   } cases[] = {
-      {true, u"1.5", u".", 1.5},    {true, u"5", u".", 5},       {true, u"abc", u".", 0},
-      {true, u"1,5", u",", 1.5},    {false, u"1,5", u",", 1.5},  {false, u"1.5", u".", 1.5},
-      {false, u"2", u",", 2},       {false, u" 3 ", u"", 3},      {true, u"1E400", u".", 0},
-      {false, u"-12.25", u".", -12.25},
-      {true, u"5", u"5", 5},  // a one-character text is not touched
+      {true, u"1.5", u".", 1.5},        {true, u"5", u".", 5},      {true, u"abc", u".", 0},
+      {true, u"1,5", u",", 1.5},        {false, u"1,5", u",", 1.5}, {false, u"1.5", u".", 1.5},
+      {false, u"2", u",", 2},           {false, u" 3 ", u"", 3},    {true, u"1E400", u".", 0},
+      {false, u"-12.25", u".", -12.25}, {true, u"5", u"5", 5},  // a one-character text is not touched
       {false, u"5", u"5", 5},
   };
   for (const auto& c : cases) {
@@ -86,8 +85,8 @@ TEST_F(CoercionReaders, LongStopsShortOfTheLongMaximum) {
     String in;
     int32_t expected;
   } cases[] = {
-      {u"2147000000", 2147000000}, {u"2147000001", 0}, {u"", 0}, {u"  ", 0},
-      {u"2.5", 2},                 {u"3.5", 4},        {u"-2147483648", -2147483647 - 1},
+      {u"2147000000", 2147000000},       {u"2147000001", 0}, {u"", 0}, {u"  ", 0}, {u"2.5", 2}, {u"3.5", 4},
+      {u"-2147483648", -2147483647 - 1},
   };
   for (const auto& c : cases) EXPECT_EQ(detail::LongUpToCeiling(c.in), c.expected) << toUtf8(c.in);
   struct Failure {
@@ -102,8 +101,8 @@ TEST_F(CoercionReaders, LongStopsShortOfTheLongMaximum) {
 }
 
 TEST(CoercionRules, LogicalWords) {
-  for (const char16_t* w : {u" si ", u"YES", u"s", u"1", u"true", u"Enabled", u"y", u"No", u"not", u"n", u"0",
-                            u"FALSE", u"disabled"})
+  for (const char16_t* w :
+       {u" si ", u"YES", u"s", u"1", u"true", u"Enabled", u"y", u"No", u"not", u"n", u"0", u"FALSE", u"disabled"})
     EXPECT_TRUE(detail::IsLogicalWord(w)) << toUtf8(w);
   for (const char16_t* w : {u"SII", u"sí", u"\tSI", u"", u"NOT SI"})  // tabs are not trimmed
     EXPECT_FALSE(detail::IsLogicalWord(w)) << toUtf8(w);

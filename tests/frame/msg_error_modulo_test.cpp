@@ -7,8 +7,8 @@
 namespace brelmix::test {
 namespace {
 
-using detail::MsgErrorModulo;
 using detail::mdTool;
+using detail::MsgErrorModulo;
 
 class MsgErrorModuloTest : public PlatformTest {};
 
@@ -51,9 +51,8 @@ TEST_F(MsgErrorModuloTest, MapsTheButtonPressedToRetrySkipOrAbandon) {
     int32_t button;
     int32_t expected;
   } cases[] = {
-      {17, vbOK, -1},     {17, vbCancel, -1}, {21, vbRetry, 0},  {21, vbCancel, -1},
-      {274, vbRetry, 0},  {274, vbIgnore, 1}, {274, vbAbort, -1}, {291, vbYes, 0},
-      {291, vbNo, -1},    {291, vbCancel, -1},
+      {17, vbOK, -1},     {17, vbCancel, -1}, {21, vbRetry, 0}, {21, vbCancel, -1}, {274, vbRetry, 0},
+      {274, vbIgnore, 1}, {274, vbAbort, -1}, {291, vbYes, 0},  {291, vbNo, -1},    {291, vbCancel, -1},
   };
   for (const auto& c : cases) {
     box->answers.push_back(c.button);

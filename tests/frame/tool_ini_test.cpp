@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "binding/convert.hpp"
-#include "brelmix/clFunc.hpp"
 #include "brelmix/Error.hpp"
 #include "brelmix/HostSettingsFactory.hpp"
 #include "brelmix/SystemFolder.hpp"
+#include "brelmix/clFunc.hpp"
 #include "frame/DirWindows.hpp"
 #include "frame/module_state.hpp"
-#include "tests/support/Platform.hpp"
 #include "tests/support/Failure.hpp"
+#include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -98,7 +98,8 @@ TEST_F(ToolIniTest, NothingForTheDictionaryIsReportedByTheMember) {
   EXPECT_EQ(box->shown[0].flags, 17);
   EXPECT_EQ(box->shown[0].title, u"Error No. 91");
   EXPECT_NE(box->shown[0].prompt.find(u"[ 91  Variable de objeto o bloque With no establecido ]"), String::npos);
-  EXPECT_NE(box->shown[0].prompt.find(u" Iniciando varibales Publicas Tool.Ini Módulo: Functions Library"), String::npos);
+  EXPECT_NE(box->shown[0].prompt.find(u" Iniciando varibales Publicas Tool.Ini Módulo: Functions Library"),
+            String::npos);
 }
 
 TEST_F(ToolIniTest, SetArryParamReachesTheHostAndIsSilentWithoutOne) {
@@ -122,9 +123,7 @@ TEST_F(ToolIniTest, ClFuncTakesItsCodesFromTheHostAtCreation) {
 }
 
 TEST_F(ToolIniTest, ReleasingAnyToolIniLeavesNoHostAndClFuncCannotBeCreated) {
-  {
-    clToolIni second;
-  }
+  { clToolIni second; }
   EXPECT_EQ(mdTool().gObjParametros, nullptr);
   EXPECT_EQ(test::failureNumber([] { clFunc f; }), errObjectNotSet) << "clFunc created without host settings";
   toolIni->Inicializar({});  // recreates the host settings object

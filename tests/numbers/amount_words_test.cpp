@@ -32,14 +32,44 @@ struct Leido {
 
 int64_t wordValue(const std::string& w) {
   static const std::map<std::string, int64_t> values = {
-      {"UN", 1},           {"DOS", 2},          {"TRES", 3},          {"CUATRO", 4},        {"CINCO", 5},
-      {"SEIS", 6},         {"SIETE", 7},        {"OCHO", 8},          {"NUEVE", 9},         {"DIEZ", 10},
-      {"ONCE", 11},        {"DOCE", 12},        {"TRECE", 13},        {"CATORCE", 14},      {"QUINCE", 15},
-      {"DIECISEIS", 16},   {"DIECISIETE", 17},  {"DIECIOCHO", 18},    {"DIECINUEVE", 19},   {"VEINTE", 20},
-      {"TREINTA", 30},     {"CUARENTA", 40},    {"CINCUENTA", 50},    {"SESENTA", 60},      {"SETENTA", 70},
-      {"OCHENTA", 80},     {"NOVENTA", 90},     {"CIEN", 100},        {"CIENTO", 100},      {"DOSCIENTOS", 200},
-      {"CERO", 0},         {"TRESCIENTOS", 300}, {"CUATROCIENTOS", 400}, {"QUINIENTOS", 500}, {"SEISCIENTOS", 600},
-      {"SETECIENTOS", 700}, {"OCHOCIENTOS", 800}, {"NOVECIENTOS", 900},
+      {"UN", 1},
+      {"DOS", 2},
+      {"TRES", 3},
+      {"CUATRO", 4},
+      {"CINCO", 5},
+      {"SEIS", 6},
+      {"SIETE", 7},
+      {"OCHO", 8},
+      {"NUEVE", 9},
+      {"DIEZ", 10},
+      {"ONCE", 11},
+      {"DOCE", 12},
+      {"TRECE", 13},
+      {"CATORCE", 14},
+      {"QUINCE", 15},
+      {"DIECISEIS", 16},
+      {"DIECISIETE", 17},
+      {"DIECIOCHO", 18},
+      {"DIECINUEVE", 19},
+      {"VEINTE", 20},
+      {"TREINTA", 30},
+      {"CUARENTA", 40},
+      {"CINCUENTA", 50},
+      {"SESENTA", 60},
+      {"SETENTA", 70},
+      {"OCHENTA", 80},
+      {"NOVENTA", 90},
+      {"CIEN", 100},
+      {"CIENTO", 100},
+      {"DOSCIENTOS", 200},
+      {"CERO", 0},
+      {"TRESCIENTOS", 300},
+      {"CUATROCIENTOS", 400},
+      {"QUINIENTOS", 500},
+      {"SEISCIENTOS", 600},
+      {"SETECIENTOS", 700},
+      {"OCHOCIENTOS", 800},
+      {"NOVECIENTOS", 900},
   };
   if (w.rfind("VEINTI", 0) == 0 && w.size() > 6) {
     int64_t unit = wordValue(w.substr(6));
@@ -53,8 +83,7 @@ int64_t wordValue(const std::string& w) {
 std::optional<Leido> readBack(const String& letras) {
   const std::string text = toUtf8(letras);
   const std::string tail = "/100 M/L. ";
-  if (text.size() < tail.size() || text.compare(text.size() - tail.size(), tail.size(), tail) != 0)
-    return std::nullopt;
+  if (text.size() < tail.size() || text.compare(text.size() - tail.size(), tail.size(), tail) != 0) return std::nullopt;
   std::istringstream words(text.substr(0, text.size() - tail.size()));
   Leido r;
   int64_t group = 0;
@@ -108,7 +137,7 @@ TEST_F(AmountWordsTest, TextsAsChequesCarryThem) {
     const char16_t* esperado;
   } cases[] = {
       {pesos(0), u"CERO PESOS "},
-      {Currency::fromRaw(49), u"CERO PESOS "},                // 0.0049 is 0.00: nothing to write
+      {Currency::fromRaw(49), u"CERO PESOS "},                  // 0.0049 is 0.00: nothing to write
       {Currency::fromRaw(50), u"CERO PESOS CON 01/100 M/L. "},  // 0.005 is 0.01
       {pesos(0, 1), u"CERO PESOS CON 01/100 M/L. "},
       {pesos(0, 75), u"CERO PESOS CON 75/100 M/L. "},
@@ -142,14 +171,16 @@ TEST_F(AmountWordsTest, TextsAsChequesCarryThem) {
       {pesos(1000500), u"UN MILLON QUINIENTOS PESOS CON 00/100 M/L. "},
       {pesos(1001000), u"UN MILLON MIL  PESOS CON 00/100 M/L. "},
       {pesos(2500000), u"DOS MILLONES QUINIENTOS MIL  PESOS CON 00/100 M/L. "},
-      {pesos(123456789), u"CIENTO VEINTITRES MILLONES CUATROCIENTOS CINCUENTA Y SEIS MIL SETECIENTOS OCHENTA Y "
-                         u"NUEVE PESOS CON 00/100 M/L. "},
+      {pesos(123456789),
+       u"CIENTO VEINTITRES MILLONES CUATROCIENTOS CINCUENTA Y SEIS MIL SETECIENTOS OCHENTA Y "
+       u"NUEVE PESOS CON 00/100 M/L. "},
       {pesos(1000000000), u"MIL  MILLONES  DE  PESOS CON 00/100 M/L. "},
       {pesos(1500000000), u"MIL QUINIENTOS MILLONES  DE  PESOS CON 00/100 M/L. "},
       {pesos(2000000000), u"DOS MIL  MILLONES  DE  PESOS CON 00/100 M/L. "},
       {pesos(21000021000), u"VEINTIUN MIL  MILLONES VEINTIUN MIL  PESOS CON 00/100 M/L. "},
-      {pesos(999999999999, 99), u"NOVECIENTOS NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE MILLONES "
-                                u"NOVECIENTOS NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE PESOS CON 99/100 M/L. "},
+      {pesos(999999999999, 99),
+       u"NOVECIENTOS NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE MILLONES "
+       u"NOVECIENTOS NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE PESOS CON 99/100 M/L. "},
       // A million millions is a billion (the long scale), written as the millions are.
       {Currency::fromRaw(9999999999999950), u"UN BILLON  DE  PESOS CON 00/100 M/L. "},  // rounds up
       {pesos(1000000000000), u"UN BILLON  DE  PESOS CON 00/100 M/L. "},
@@ -158,13 +189,15 @@ TEST_F(AmountWordsTest, TextsAsChequesCarryThem) {
       {pesos(2000000000000), u"DOS BILLONES  DE  PESOS CON 00/100 M/L. "},
       {pesos(2000005000000, 25), u"DOS BILLONES CINCO MILLONES  DE  PESOS CON 25/100 M/L. "},
       {pesos(21000000000000), u"VEINTIUN BILLONES  DE  PESOS CON 00/100 M/L. "},
-      {pesos(1234567000000), u"UN BILLON DOSCIENTOS TREINTA Y CUATRO MIL QUINIENTOS SESENTA Y SIETE MILLONES  DE  "
-                             u"PESOS CON 00/100 M/L. "},
+      {pesos(1234567000000),
+       u"UN BILLON DOSCIENTOS TREINTA Y CUATRO MIL QUINIENTOS SESENTA Y SIETE MILLONES  DE  "
+       u"PESOS CON 00/100 M/L. "},
       {pesos(100000000000001), u"CIEN BILLONES UN PESOS CON 00/100 M/L. "},
       {pesos(922000000000000), u"NOVECIENTOS VEINTIDOS BILLONES  DE  PESOS CON 00/100 M/L. "},
-      {Currency::fromRaw(INT64_MAX), u"NOVECIENTOS VEINTIDOS BILLONES TRESCIENTOS TREINTA Y SIETE MIL DOSCIENTOS "
-                                     u"TRES MILLONES SEISCIENTOS OCHENTA Y CINCO MIL CUATROCIENTOS SETENTA Y SIETE "
-                                     u"PESOS CON 58/100 M/L. "},
+      {Currency::fromRaw(INT64_MAX),
+       u"NOVECIENTOS VEINTIDOS BILLONES TRESCIENTOS TREINTA Y SIETE MIL DOSCIENTOS "
+       u"TRES MILLONES SEISCIENTOS OCHENTA Y CINCO MIL CUATROCIENTOS SETENTA Y SIETE "
+       u"PESOS CON 58/100 M/L. "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.valor.raw());
@@ -179,13 +212,13 @@ TEST_F(AmountWordsTest, CentsAreRoundedHalfAwayFromZeroBeforeTheSplit) {
     int64_t pesos;
     const char16_t* centavos;
   } cases[] = {
-      {123450, 12, u"35"},       // 12.345
-      {123449, 12, u"34"},       // 12.3449: no Double on the way turns it into 12.345
-      {120500, 12, u"05"},       // 12.05
-      {129950, 13, u"00"},       // 12.995
+      {123450, 12, u"35"},  // 12.345
+      {123449, 12, u"34"},  // 12.3449: no Double on the way turns it into 12.345
+      {120500, 12, u"05"},  // 12.05
+      {129950, 13, u"00"},  // 12.995
       {0, 0, u"00"},
-      {-123450, -12, u"35"},     // the sign stays with the pesos
-      {-7500, 0, u"75"},         // -0.75
+      {-123450, -12, u"35"},  // the sign stays with the pesos
+      {-7500, 0, u"75"},      // -0.75
       {INT64_MAX, 922337203685477, u"58"},
       {INT64_MIN, -922337203685477, u"58"},
   };
@@ -292,8 +325,8 @@ TEST_F(AmountWordsTest, EveryAmountReadsBackFromItsWords) {
     for (int i = 0; i < 2000; ++i) check(Currency::fromRaw(raw(gen)));
   }
   // The round numbers and their neighbours, where the doubled blanks and "DE" appear.
-  for (int64_t base : {int64_t{1000}, int64_t{1000000}, int64_t{1000000000}, int64_t{100000000000}, billon,
-                       billon * 10, billon * 100})
+  for (int64_t base :
+       {int64_t{1000}, int64_t{1000000}, int64_t{1000000000}, int64_t{100000000000}, billon, billon * 10, billon * 100})
     for (int64_t k = 1; k <= 9; ++k)
       for (int64_t d : {-1, 0, 1}) check(pesos(base * k + d));
   check(Currency::fromRaw(9999999999999949));  // 999,999,999,999.9949

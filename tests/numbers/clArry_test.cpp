@@ -74,9 +74,7 @@ TEST_F(ArryTest, SetValorReportsADuplicateKeyUnderTheRetrySkipProtocol) {
     std::deque<int32_t> answers;
     size_t reports;
   } cases[] = {
-      {{vbIgnore}, 1},
-      {{vbAbort}, 1},
-      {{vbRetry, vbRetry, vbIgnore}, 3},  // the addition fails again each time
+      {{vbIgnore}, 1}, {{vbAbort}, 1}, {{vbRetry, vbRetry, vbIgnore}, 3},  // the addition fails again each time
   };
   for (const auto& c : cases) {
     box->answers = c.answers;
@@ -126,7 +124,7 @@ TEST_F(ArryTest, KeysMatchExactly) {
   EXPECT_TRUE(a.Existe(u"Tasa"));
   EXPECT_FALSE(a.Existe(u"TASA"));
   EXPECT_FALSE(a.Existe(u"Tasa "));
-  EXPECT_FALSE(a.Existe(u" "));  // a blank key is never said to exist...
+  EXPECT_FALSE(a.Existe(u" "));            // a blank key is never said to exist...
   EXPECT_EQ(a.GetValor(u" "), u"blanco");  // ...though it can be read
   EXPECT_EQ(a.GetValor(u"TASA"), u"");
 }
@@ -142,9 +140,9 @@ TEST_F(ArryTest, TypedGettersReadByTheLocaleExceptGetValLong) {
       {true, u"1.234,56", 1234.56, 1234.56, 1, true},
       {false, u"1.234,56", 0, 0, 1, false},  // not a number by the point locale
       {false, u"12.7", 12.7, 12.7, 13, true},
-      {true, u"12.7", 127, 127, 13, true},   // "." groups digits under the comma locale
+      {true, u"12.7", 127, 127, 13, true},  // "." groups digits under the comma locale
       {true, u"1,5", 1.5, 1.5, 1, true},
-      {false, u"2.5", 2.5, 2.5, 2, true},    // halves to even
+      {false, u"2.5", 2.5, 2.5, 2, true},  // halves to even
       {false, u"3.5", 3.5, 3.5, 4, true},
       {false, u"-1", -1, -1, -1, true},
       {false, u"0", 0, 0, 0, false},

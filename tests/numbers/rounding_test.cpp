@@ -18,8 +18,10 @@ Currency cur(const char* text) {
   int decimals = -1;
   bool negative = false;
   for (const char* p = text; *p; ++p) {
-    if (*p == '-') negative = true;
-    else if (*p == '.') decimals = 0;
+    if (*p == '-')
+      negative = true;
+    else if (*p == '.')
+      decimals = 0;
     else {
       raw = raw * 10 + (*p - '0');
       if (decimals >= 0) ++decimals;
@@ -81,8 +83,8 @@ TEST_F(RoundingTest, FiftiesIgnoreTheDecimals) {
     const char* valor;
     const char* esperado;
   } cases[] = {
-      {"1201", "1250"}, {"1250", "1250"}, {"1251", "1300"},        {"1200.90", "1200"}, {"7", "50"},
-      {"0", "0"},       {"0.99", "0"},    {"1249.9999", "1250"}, {"99", "100"},         {"150.5", "150"},
+      {"1201", "1250"}, {"1250", "1250"}, {"1251", "1300"},      {"1200.90", "1200"}, {"7", "50"},
+      {"0", "0"},       {"0.99", "0"},    {"1249.9999", "1250"}, {"99", "100"},       {"150.5", "150"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.RCincuenta(cur(c.valor)), cur(c.esperado)) << c.valor;
 }

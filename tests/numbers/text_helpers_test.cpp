@@ -28,12 +28,12 @@ TEST_F(TextHelpersTest, PaddingLeftAndRight) {
     String izquierda, derecha;
   } cases[] = {
       {u"123", 6, u"0", u"000123", u"123000"},
-      {u"123", 2, u"0", u"12", u"12"},          // the first characters, not the last
-      {u"   ", 4, u"0", u"", u""},              // blank text
+      {u"123", 2, u"0", u"12", u"12"},  // the first characters, not the last
+      {u"   ", 4, u"0", u"", u""},      // blank text
       {u"123", 0, u"0", u"", u""},
-      {u" AB ", 5, u"*", u"* AB ", u"AB***"},   // left keeps the blanks of s; right trims s
+      {u" AB ", 5, u"*", u"* AB ", u"AB***"},  // left keeps the blanks of s; right trims s
       {u" AB ", 1, u"*", u" ", u"A"},
-      {u"AB", 4, u" *", u"**AB", u"AB  "},      // left fills with c trimmed, right with c as given
+      {u"AB", 4, u" *", u"**AB", u"AB  "},  // left fills with c trimmed, right with c as given
       {u"A B", 3, u"xyz", u"A B", u"A B"},
       {u"5", 40, u"0", String(30, u'0') + u"5", u"5" + String(39, u'0')},  // at most 30 in front
   };
@@ -59,8 +59,8 @@ TEST_F(TextHelpersTest, BlanksZerosAndCutting) {
     int16_t n;
     String espacios, recortado;
   } cases[] = {
-      {u"ABC", 5, u"ABC  ", u"ABC"},   {u"ABC", 2, u"AB", u"AB"},         {u"ABC", 0, u"", u""},
-      {u" A ", 3, u" A ", u"A"},       {u"", 2, u"  ", u""},              {u" ABCDEF", 3, u" AB", u"ABC"},
+      {u"ABC", 5, u"ABC  ", u"ABC"}, {u"ABC", 2, u"AB", u"AB"}, {u"ABC", 0, u"", u""},
+      {u" A ", 3, u" A ", u"A"},     {u"", 2, u"  ", u""},      {u" ABCDEF", 3, u" AB", u"ABC"},
       {u" AB ", 5, u" AB  ", u"AB"},
   };
   for (const auto& c : cases) {
@@ -77,10 +77,18 @@ TEST_F(TextHelpersTest, BlanksZerosAndCutting) {
     bool salvoCero;
     String esperado;
   } ceros[] = {
-      {u"0", 4, true, u"0"},         {u"0", 4, false, u"0000"},     {u"12A", 4, false, u"12A"},
-      {u"", 4, false, u""},          {u"  ", 4, false, u""},        {u"12", 5, true, u"00012"},
-      {u"1E5", 6, false, u"1E5"},    {u"0.00", 6, true, u"0.00"},   {u"0.00", 6, false, u"000.00"},
-      {u"123456", 3, false, u"123"}, {u" 7", 4, false, u"00 7"},    {u"7", 0, false, u""},
+      {u"0", 4, true, u"0"},
+      {u"0", 4, false, u"0000"},
+      {u"12A", 4, false, u"12A"},
+      {u"", 4, false, u""},
+      {u"  ", 4, false, u""},
+      {u"12", 5, true, u"00012"},
+      {u"1E5", 6, false, u"1E5"},
+      {u"0.00", 6, true, u"0.00"},
+      {u"0.00", 6, false, u"000.00"},
+      {u"123456", 3, false, u"123"},
+      {u" 7", 4, false, u"00 7"},
+      {u"7", 0, false, u""},
       {u"5", 40, false, String(30, u'0') + u"5"},
   };
   for (const auto& c : ceros) EXPECT_EQ(f.CerosIzquierda(c.s, c.n, c.salvoCero), c.esperado) << trace(c.s, c.n);
@@ -95,9 +103,9 @@ TEST_F(TextHelpersTest, CleaningLinesCharactersAndQuotes) {
   struct Case {
     String s, esperado;
   } saltos[] = {
-      {u"ABC\r\n", u"ABC"}, {u"X", u"X"},   {u"", u""},      {u"\r\n", u""},
-      {u"AB", u""},         {u"ABC ", u"AB"},  // trailing blanks count in the length of s
-      {u"  ABC\r\n", u"ABC\r\n"},              // leading blanks: the text is trimmed first
+      {u"ABC\r\n", u"ABC"},       {u"X", u"X"}, {u"", u""}, {u"\r\n", u""}, {u"AB", u""},
+      {u"ABC ", u"AB"},            // trailing blanks count in the length of s
+      {u"  ABC\r\n", u"ABC\r\n"},  // leading blanks: the text is trimmed first
   };
   for (const auto& c : saltos) EXPECT_EQ(f.RecortarCharSalto(c.s), c.esperado) << toUtf8(c.s);
 
@@ -111,8 +119,8 @@ TEST_F(TextHelpersTest, CleaningLinesCharactersAndQuotes) {
   EXPECT_EQ(f.FunQuery(), u"SELECT 1");  // its work text is its own
 
   Case comillas[] = {
-      {u"\"Hola\"", u"Hola"}, {u"\"\"", u"\"\""}, {u"\" \"", u"\" \""}, {u"a\"b\"", u"ab"},
-      {u"", u""},             {u" x ", u" x "},
+      {u"\"Hola\"", u"Hola"}, {u"\"\"", u"\"\""}, {u"\" \"", u"\" \""},
+      {u"a\"b\"", u"ab"},     {u"", u""},         {u" x ", u" x "},
   };
   for (const auto& c : comillas) EXPECT_EQ(f.StrSinComillas(c.s), c.esperado) << toUtf8(c.s);
   EXPECT_TRUE(box->shown.empty());
@@ -123,7 +131,7 @@ TEST_F(TextHelpersTest, ZeroCodes) {
     String valor;
     bool esCero;
   } cases[] = {
-      {u"0.00", true}, {u"000", true},  {u" 0 ", true},  {u"-0", true},  {u"", false},
+      {u"0.00", true}, {u"000", true},  {u" 0 ", true},  {u"-0", true},   {u"", false},
       {u"  ", false},  {u"abc", false}, {u"A01", false}, {u"0E0", false}, {u"5", false},
   };
   for (const auto& c : cases) {
@@ -148,8 +156,12 @@ TEST_F(TextHelpersTest, FolderPaths) {
   struct Case {
     String ruta, esperado;
   } cases[] = {
-      {u"C:\\DATOS", u"C:\\DATOS\\"}, {u"C:\\DATOS\\", u"C:\\DATOS\\"},   {u" C:\\DATOS ", u"C:\\DATOS\\"},
-      {u" C:\\D\\ ", u" C:\\D\\ "},   {u"", u"\\"},                       {u"  ", u"\\"},
+      {u"C:\\DATOS", u"C:\\DATOS\\"},
+      {u"C:\\DATOS\\", u"C:\\DATOS\\"},
+      {u" C:\\DATOS ", u"C:\\DATOS\\"},
+      {u" C:\\D\\ ", u" C:\\D\\ "},
+      {u"", u"\\"},
+      {u"  ", u"\\"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.BarraInvert(c.ruta), c.esperado) << toUtf8(c.ruta);
 }
@@ -202,8 +214,11 @@ TEST_F(TextHelpersTest, FlatDigitStrings) {
     int16_t n;
     String esperado, funValor;
   } largos[] = {
-      {u"1234.56", 8, u"00001234", u"1234"}, {u"1234.56", 3, u"123", u"123"}, {u"", 4, u"0000", u"0"},
-      {u".5", 3, u"000", u"0"},              {u"1234,56", 6, u"001234", u"1234"},
+      {u"1234.56", 8, u"00001234", u"1234"},
+      {u"1234.56", 3, u"123", u"123"},
+      {u"", 4, u"0000", u"0"},
+      {u".5", 3, u"000", u"0"},
+      {u"1234,56", 6, u"001234", u"1234"},
       {u"1234.56", -1, u"1234.56", u"1234"},  // a failure returns valor
   };
   for (const auto& c : largos) {

@@ -88,7 +88,7 @@ TEST(OdbcConnectionTextTest, TextsThatCannotBeMappedFailClearlyWithoutThePasswor
       {u"Provider=SQLOLEDB;database=Contab;uid=sa;pwd=Secreto1",
        u"La cadena de conexión no indica el servidor (Data Source)."},
       {u"Provider=SQLOLEDB;server=SRV01,14x;uid=sa;pwd=Secreto1", u"El puerto del servidor '14x' no es válido."},
-      {u"Provider=SQLOLEDB;server=SRV01;pwd=\"Secreto1", 
+      {u"Provider=SQLOLEDB;server=SRV01;pwd=\"Secreto1",
        u"La cadena de conexión no se puede leer: se esperaban pares Clave=valor separados por ';'."},
       {u"Provider=SQLOLEDB;server=SRV01;pwd=Secreto1;Connect Timeout=0",
        u"El tiempo de espera de la conexión (Connect Timeout) debe ser un número entero de segundos entre 1 y 3600; "

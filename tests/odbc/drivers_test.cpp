@@ -48,7 +48,7 @@ TEST_F(OdbcSqliteDriverTest, ColumnTypesBecomeTheLibrarysValues) {
   const std::vector<Value>& r = rows.records[0];
   EXPECT_EQ(r[0], Value(int32_t{1}));
   EXPECT_EQ(r[1], Value(5000000000.0));  // beyond a Long
-  EXPECT_EQ(r[2], Value(1234.56));  // the driver gives NUMERIC as a floating number
+  EXPECT_EQ(r[2], Value(1234.56));       // the driver gives NUMERIC as a floating number
   EXPECT_EQ(r[3], Value(0.125));
   EXPECT_EQ(r[4], Value(Date::fromParts(2026, 11, 5)));
   EXPECT_EQ(r[5], Value(Date::fromParts(2026, 11, 5, 14, 30, 15)));
@@ -62,8 +62,7 @@ TEST_F(OdbcSqliteDriverTest, ColumnTypesBecomeTheLibrarysValues) {
 }
 
 TEST_F(OdbcSqliteDriverTest, LongTextsArriveWhole) {
-  const RecordsetRows rows =
-      odbc::readRows(u"SELECT replace(hex(zeroblob(5000)), '00', 'ñá') AS Largo", connection);
+  const RecordsetRows rows = odbc::readRows(u"SELECT replace(hex(zeroblob(5000)), '00', 'ñá') AS Largo", connection);
   const String expected = [] {
     String s;
     for (int i = 0; i < 5000; ++i) s += u"ñá";
@@ -80,7 +79,8 @@ TEST_F(OdbcSqliteDriverTest, TheDriversRefusalIsAStatementFailureWithItsMessage)
 }
 
 TEST_F(OdbcSqliteDriverTest, AMissingDriverOrDataSourceFailsToConnectWithoutThePassword) {
-  for (const char16_t* text : {u"Driver={No Existe};UID=ana;PWD=Clave.Secreta", u"DSN=NoExiste;UID=ana;PWD=Clave.Secreta"}) {
+  for (const char16_t* text :
+       {u"Driver={No Existe};UID=ana;PWD=Clave.Secreta", u"DSN=NoExiste;UID=ana;PWD=Clave.Secreta"}) {
     const Failure f = failureOf([&] { odbc::readRows(u"SELECT 1", text); });
     EXPECT_EQ(f.number, odbc::kDatabaseFailure);
     EXPECT_EQ(f.description.find(u"Clave.Secreta"), String::npos) << toUtf8(f.description);

@@ -44,7 +44,8 @@ class PostgresTest : public PlatformTest {
 
 // Amounts compare to the cent: the SQLite run sums binary fractions, the server decimals.
 Value rounded(const Value& v) {
-  if (v.get<double>() || v.get<Currency>()) return Value(Currency::fromRaw((Currency::fromDouble(CDbl(v)).raw() + 50) / 100 * 100));
+  if (v.get<double>() || v.get<Currency>())
+    return Value(Currency::fromRaw((Currency::fromDouble(CDbl(v)).raw() + 50) / 100 * 100));
   return v;
 }
 
@@ -65,16 +66,18 @@ class PostgresReportTest : public PostgresTest {
   // The report's statements for November 2026 against November 2025, written by clFunc
   // for the server engine in the date style given.
   std::vector<String> statements(int32_t dateStyle) {
-    toolIni->Inicializar({{Value(u"MotorBaseDatos"), Value(int32_t{2})}, {Value(u"FormatoFechaSql"), Value(dateStyle)}});
+    toolIni->Inicializar(
+        {{Value(u"MotorBaseDatos"), Value(int32_t{2})}, {Value(u"FormatoFechaSql"), Value(dateStyle)}});
     clFunc f;
     f.FecFechas(u"", u"", 11, 2026, true, true);
     f.QryAddWhere(u"v.Fecha", u"01/11/2026", 2, 8, u"AND", u"30/11/2026", false, true);
     f.QryAddWhere(u"v.Valor", u"0", 4, 3, u"AND");
     const String esteMes = f.FecQryFormat(u"01/11/2026", u"30/11/2026", true, true);
     std::vector<String> out;
-    out.push_back(f.qrySelect(u"s.Nombre AS Sucursal, l.Nombre AS Linea, COUNT(*) AS Ventas, SUM(v.Valor) AS Total",
-                              u"Ventas v JOIN Sucursales s ON s.Codigo = v.Sucursal JOIN Lineas l ON l.Codigo = v.Linea",
-                              f.FunWhere(), u"s.Nombre, l.Nombre", u"s.Nombre, l.Nombre"));
+    out.push_back(
+        f.qrySelect(u"s.Nombre AS Sucursal, l.Nombre AS Linea, COUNT(*) AS Ventas, SUM(v.Valor) AS Total",
+                    u"Ventas v JOIN Sucursales s ON s.Codigo = v.Sucursal JOIN Lineas l ON l.Codigo = v.Linea",
+                    f.FunWhere(), u"s.Nombre, l.Nombre", u"s.Nombre, l.Nombre"));
     out.push_back(f.qrySelect(u"COUNT(*) AS Ventas, SUM(v.Valor) AS Total", u"Ventas v", f.FunWhere()));
     f.QryAddWhere(u"Anno", u"2026", 4, 1, u"AND", u"??", false, true);
     out.push_back(f.qrySelect(u"*", u"ResumenMensual", f.FunWhere(), u"Sucursal"));
@@ -150,7 +153,8 @@ TEST_F(PostgresReportTest, TheHostPrintsTheSameReportFromTheServer) {
   std::ofstream(folder / "server.bas") << onServer;
 
   auto run = [&](const char* file) {
-    const std::string command = "cd '" + folder.string() + "' && '" BRELMIX_CLI_PATH
+    const std::string command = "cd '" + folder.string() +
+                                "' && '" BRELMIX_CLI_PATH
                                 "' --no-windows --answer-default --locale comma --param MotorBaseDatos=2 -f " +
                                 file + " 2>&1";
     std::string output;
@@ -182,7 +186,7 @@ TEST_F(PostgresTest, ColumnTypesBecomeTheLibrarysValues) {
   EXPECT_EQ(v[1], Value(5000000000.0));
   EXPECT_EQ(v[2], Value(int32_t{-42}));
   EXPECT_EQ(v[3], Value(Currency::fromRaw(12345678)));
-  EXPECT_EQ(v[4], Value(1.23456));          // more decimals than Currency keeps
+  EXPECT_EQ(v[4], Value(1.23456));              // more decimals than Currency keeps
   EXPECT_EQ(v[5], Value(12345678901234567.5));  // beyond Currency
   EXPECT_EQ(v[6], Value(0.1));
   EXPECT_EQ(v[7], Value(0.5));

@@ -76,8 +76,8 @@ TEST(OdbcUnreachableTest, APostgresServerThatNeverAnswersFailsAfterTheConnectTim
 TEST(OdbcUnreachableTest, APortWhereNothingListensFailsAtOnce) {
   BRELMIX_NEED_DRIVER("FreeTDS");
   SilentServer closed(false);
-  const Timed t = openTimed(u"Provider=SQLOLEDB;server=127.0.0.1," + closed.port() +
-                            u";database=Contab;uid=sa;pwd=Muy$ecreta");
+  const Timed t =
+      openTimed(u"Provider=SQLOLEDB;server=127.0.0.1," + closed.port() + u";database=Contab;uid=sa;pwd=Muy$ecreta");
   EXPECT_EQ(t.failure.number, odbc::kDatabaseFailure);
   EXPECT_EQ(t.failure.description.find(u"Muy$ecreta"), String::npos) << toUtf8(t.failure.description);
   EXPECT_LT(t.seconds, 5.0);
@@ -99,8 +99,9 @@ TEST(OdbcUnreachableTest, AFileThatIsNotADesktopDatabaseIsRefusedByMdbTools) {
   drive.folder("Datos");
   drive.write("Datos/Base.mdb", "esto no es una base de datos");
   const Failure f = failureOf([] {
-    odbc::readRows(u"SELECT * FROM Clientes",
-                   u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Datos\\Base.mdb;Jet OLEDB:Database Password=Cl4ve");
+    odbc::readRows(
+        u"SELECT * FROM Clientes",
+        u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Datos\\Base.mdb;Jet OLEDB:Database Password=Cl4ve");
   });
   EXPECT_EQ(f.number, odbc::kDatabaseFailure) << toUtf8(f.description);
   EXPECT_EQ(f.description.find(u"Cl4ve"), String::npos);

@@ -37,8 +37,7 @@ TEST_F(FileSystemTest, SearchesTakeOrdinaryFilesAndWhatTheAttributesAdd) {
   EXPECT_EQ(names(u"C:\\DATOS\\*.mdb", vbNormal), (V{u"b.mdb", u"Clientes.MDB"}));
   EXPECT_EQ(names(u"c:\\datos\\*.MDB", vbDirectory), (V{u"b.mdb", u"Clientes.MDB", u"Sub.mdb"}));
   EXPECT_EQ(names(u"C:\\datos\\*.mdb", vbHidden), (V{u".oculto.mdb", u"b.mdb", u"Clientes.MDB"}));
-  EXPECT_EQ(names(u"C:\\datos\\", vbDirectory),
-            (V{u".", u"..", u"b.mdb", u"Clientes.MDB", u"notas.txt", u"Sub.mdb"}));
+  EXPECT_EQ(names(u"C:\\datos\\", vbDirectory), (V{u".", u"..", u"b.mdb", u"Clientes.MDB", u"notas.txt", u"Sub.mdb"}));
   EXPECT_EQ(names(u"C:\\datos\\clientes.mdb", vbNormal), (V{u"Clientes.MDB"}));
   EXPECT_EQ(names(u"C:\\datos", vbNormal), V{});  // a folder is no ordinary file
   EXPECT_EQ(names(u"C:\\datos", vbDirectory), (V{u"datos"}));

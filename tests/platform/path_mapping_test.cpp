@@ -30,7 +30,7 @@ TEST(PathMappingTest, WindowsPathsBecomeNativeOnes) {
       {u"C:/mixto\\ruta", "/srv/c/mixto/ruta"},
       {u"\\\\servidor\\compartido\\a.txt", "/mnt/red/servidor/compartido/a.txt"},
       {u"/home/datos/a.txt", "/home/datos/a.txt"},  // native paths keep their root
-      {u"/tmp/x\\BkArj.Bat", "/tmp/x/BkArj.Bat"},    // a "\" the library appended
+      {u"/tmp/x\\BkArj.Bat", "/tmp/x/BkArj.Bat"},   // a "\" the library appended
       {u"datos\\a.txt", "datos/a.txt"},             // relative stays relative
       {u"E:\\nada", std::nullopt},                  // a drive without a root
       {u"", ""},

@@ -39,17 +39,16 @@ class QtChartTest : public QtWindowsTest {
       const char16_t* mes;
       const char16_t* zona;
       double valor;
-    } data[] = {{u"ENE", u"Norte", 1200.5}, {u"ENE", u"Sur", 800}, {u"FEB", u"Norte", 1500},
-                {u"FEB", u"Sur", 950},      {u"MAR", u"Norte", 1320}, {u"MAR", u"Sur", 1100},
-                {u"ABR", u"Norte", 1710},   {u"ABR", u"Sur", 1240}};
+    } data[] = {{u"ENE", u"Norte", 1200.5}, {u"ENE", u"Sur", 800},  {u"FEB", u"Norte", 1500}, {u"FEB", u"Sur", 950},
+                {u"MAR", u"Norte", 1320},   {u"MAR", u"Sur", 1100}, {u"ABR", u"Norte", 1710}, {u"ABR", u"Sur", 1240}};
     for (const auto& d : data) rows.push_back({{u"Mes", d.mes}, {u"Zona", d.zona}, {u"Valor", d.valor}});
     ventas = std::make_shared<FakeRecordset>(std::vector<String>{u"Mes", u"Zona", u"Valor"}, rows);
   }
 
   // Ventas by month and zone, drawn as bars.
   QWidget* drawSales(clGraph& g) {
-    g.IniciarGraficos(ventas, u"Ventas por zona", u"Primer cuatrimestre", u"Cifras en miles de pesos", u"Mes",
-                      u"Valor", u"BARRAS", true);
+    g.IniciarGraficos(ventas, u"Ventas por zona", u"Primer cuatrimestre", u"Cifras en miles de pesos", u"Mes", u"Valor",
+                      u"BARRAS", true);
     g.RSetGraBarras(u"Mes", u"Valor", u"Zona", false);
     settle();
     return qt::findWindow(u"FrmGra");
@@ -60,8 +59,8 @@ class QtChartTest : public QtWindowsTest {
   static QAction* action(QWidget* w, const char* name) { return w->findChild<QAction*>(QString::fromLatin1(name)); }
   static QByteArray pictureHash(QWidget* w) {
     const QImage image = viewOf(w)->grab().toImage();
-    return QCryptographicHash::hash(
-        QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()), QCryptographicHash::Md5);
+    return QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
+                                    QCryptographicHash::Md5);
   }
 
   std::shared_ptr<FakeRecordset> ventas;
@@ -143,11 +142,12 @@ TEST_F(QtChartTest, TheMenuReadsAsDesignedAndEveryChartTypeLooksDifferent) {
   ASSERT_EQ(bar->actions().size(), 1);
   EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("&Opciones"));
   QStringList captions;
-  for (QAction* a : bar->actions()[0]->menu()->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  for (QAction* a : bar->actions()[0]->menu()->actions())
+    captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"&Tipo de Gráfico", "&Copiar", "&Imprimir", "Copiar &Datos", "-", "&Salir"}));
   EXPECT_EQ(action(w, "MnuOpt1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_EQ(action(w, "MnuOpt2")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-  const char* types[] = {"&Barras 2D", "Líneas &3D", "Líneas &2D", "Areas 3D", "Areas 2D",
+  const char* types[] = {"&Barras 2D", "Líneas &3D", "Líneas &2D",          "Areas 3D",           "Areas 2D",
                          "Paso 3D",    "Paso 2D",    "Barras 3D/Combinado", "Barras 2D/Combinado"};
   std::set<QByteArray> pictures;
   for (int i = 1; i <= 9; ++i) {
@@ -203,9 +203,9 @@ TEST_F(QtChartTest, CopiesThePicturePrintsItAndEscapeHides) {
   EXPECT_GT(printed.size(), 2000);
   printed.close();
   const QString png = QString::fromStdU16String(path("pagina"));
-  ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"),
-                                                          QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                                          QString::fromStdU16String(pdf), png}),
+  ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                               QStringLiteral("-singlefile"), QString::fromStdU16String(pdf), png}),
             0);
   const QImage page(png + QStringLiteral(".png"));
   ASSERT_FALSE(page.isNull());

@@ -43,7 +43,8 @@ class HostPicturesTest : public ::testing::Test {
   // screen.
   HostRun host(const std::string& options, const std::string& where = BRELMIX_SOURCE_DIR) {
     const fs::path out = folder.string() + ".out", err = folder.string() + ".err";
-    const std::string command = "cd '" + where + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+    const std::string command = "cd '" + where +
+                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
                                 "timeout 120 '" BRELMIX_CLI_PATH "' --window-pictures '" +
                                 folder.string() + "' " + options + " > '" + out.string() + "' 2> '" + err.string() +
                                 "' < /dev/null";
@@ -150,27 +151,27 @@ class MonthlyReportTest : public HostPicturesTest {
 TEST_F(MonthlyReportTest, TheReportPrintsItsTablesAndWritesThemAsAPdf) {
   const HostRun r = report("comma");
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* line : {
-           "Informe mensual de ventas: Noviembre de 2026\n",
-           "En noviembre de 2026 se registraron 120 ventas por $ 75.237.533,50.\n",
-           "Barranquilla    Llantas                6     $ 13.674.280,00\n",
-           "Total                                120     $ 75.237.533,50\n",
-           "Comparación con noviembre de 2025, por sucursal\n",
-           "Barranquilla        $ 18.777.905,50      $ 20.757.157,00     -$ 1.979.251,50       -9,5%\n",
-           "Total               $ 75.237.533,50      $ 74.125.597,00      $ 1.111.936,50        1,5%\n",
-           "Son: SETENTA Y CINCO MILLONES DOSCIENTOS TREINTA Y SIETE MIL QUINIENTOS TREINTA Y TRES PESOS CON "
-           "50/100 M/L.\n",
-           "Informe en PDF: informe-mensual.pdf, 3 páginas.\n"}) {
+  for (const char* line :
+       {"Informe mensual de ventas: Noviembre de 2026\n",
+        "En noviembre de 2026 se registraron 120 ventas por $ 75.237.533,50.\n",
+        "Barranquilla    Llantas                6     $ 13.674.280,00\n",
+        "Total                                120     $ 75.237.533,50\n",
+        "Comparación con noviembre de 2025, por sucursal\n",
+        "Barranquilla        $ 18.777.905,50      $ 20.757.157,00     -$ 1.979.251,50       -9,5%\n",
+        "Total               $ 75.237.533,50      $ 74.125.597,00      $ 1.111.936,50        1,5%\n",
+        "Son: SETENTA Y CINCO MILLONES DOSCIENTOS TREINTA Y SIETE MIL QUINIENTOS TREINTA Y TRES PESOS CON "
+        "50/100 M/L.\n",
+        "Informe en PDF: informe-mensual.pdf, 3 páginas.\n"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
   }
   // The statements only with /detalle.
   EXPECT_EQ(r.out.find("SELECT"), std::string::npos) << r.out;
 
   const std::string pdf = pdfText();
-  for (const char* text : {"Informe mensual de ventas: Noviembre de 2026", "Autopartes y Servicios del Caribe S.A.S.",
-                           "$ 75.237.533,50", "SETENTA Y CINCO MILLONES", "Comparación con noviembre de 2025",
-                           "Variación", "Página 1 de 3", "Página 3 de 3", "Elaborado el ",
-                           "Noviembre de 2026 frente a noviembre de 2025", "ENE"}) {
+  for (const char* text :
+       {"Informe mensual de ventas: Noviembre de 2026", "Autopartes y Servicios del Caribe S.A.S.", "$ 75.237.533,50",
+        "SETENTA Y CINCO MILLONES", "Comparación con noviembre de 2025", "Variación", "Página 1 de 3", "Página 3 de 3",
+        "Elaborado el ", "Noviembre de 2026 frente a noviembre de 2025", "ENE"}) {
     EXPECT_NE(pdf.find(text), std::string::npos) << text << "\n" << pdf;
   }
   // The year-on-year rows, with the same figures as the text report.

@@ -53,7 +53,8 @@ class PdfWriterTest : public ::testing::Test {
     table.kind = DocumentBlock::Kind::Table;
     table.table.headings = {u"Sucursal", u"Total"};
     for (int i = 1; i <= 60; ++i)
-      table.table.rows.push_back({u"Sucursal " + fromUtf8(std::to_string(i)), u"$ " + fromUtf8(std::to_string(i * 1000)) + u",00"});
+      table.table.rows.push_back(
+          {u"Sucursal " + fromUtf8(std::to_string(i)), u"$ " + fromUtf8(std::to_string(i * 1000)) + u",00"});
     table.table.rows.push_back({u"Total", u"$ 1.830.000,00"});
     table.table.figures = {false, true};
     table.table.totalRow = true;

@@ -3,8 +3,8 @@
 #include <limits>
 #include <optional>
 
-#include "tests/support/Dates.hpp"
 #include "runtime/calendar.hpp"
+#include "tests/support/Dates.hpp"
 #include "tests/support/FailureNumber.hpp"
 
 namespace brelmix::rt {
@@ -24,12 +24,18 @@ TEST(CalendarTest, AddMonthsUsesTheLastDayWhenTheDayIsMissing) {
     int64_t months;
     Date expected;
   } cases[] = {
-      {ymd(2024, 1, 31), 1, ymd(2024, 2, 29)},  {ymd(2023, 1, 31), 1, ymd(2023, 2, 28)},
-      {ymd(2024, 3, 31), -1, ymd(2024, 2, 29)}, {ymd(2024, 5, 31), 1, ymd(2024, 6, 30)},
-      {ymd(2024, 1, 15), 3, ymd(2024, 4, 15)},  {ymd(2024, 11, 30), 2, ymd(2025, 1, 30)},
-      {ymd(2024, 1, 15), -13, ymd(2022, 12, 15)}, {at(2024, 1, 31, 23, 59, 59), 1, at(2024, 2, 29, 23, 59, 59)},
-      {at(1899, 11, 30, 18, 0), 1, at(1899, 12, 30, 18, 0)}, {kBeforeEpoch, -1, at(1899, 11, 29, 6, 0)},
-      {ymd(100, 1, 31), 1, ymd(100, 2, 28)},    {ymd(9999, 11, 30), 1, ymd(9999, 12, 30)},
+      {ymd(2024, 1, 31), 1, ymd(2024, 2, 29)},
+      {ymd(2023, 1, 31), 1, ymd(2023, 2, 28)},
+      {ymd(2024, 3, 31), -1, ymd(2024, 2, 29)},
+      {ymd(2024, 5, 31), 1, ymd(2024, 6, 30)},
+      {ymd(2024, 1, 15), 3, ymd(2024, 4, 15)},
+      {ymd(2024, 11, 30), 2, ymd(2025, 1, 30)},
+      {ymd(2024, 1, 15), -13, ymd(2022, 12, 15)},
+      {at(2024, 1, 31, 23, 59, 59), 1, at(2024, 2, 29, 23, 59, 59)},
+      {at(1899, 11, 30, 18, 0), 1, at(1899, 12, 30, 18, 0)},
+      {kBeforeEpoch, -1, at(1899, 11, 29, 6, 0)},
+      {ymd(100, 1, 31), 1, ymd(100, 2, 28)},
+      {ymd(9999, 11, 30), 1, ymd(9999, 12, 30)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from.serial());
@@ -91,16 +97,12 @@ TEST(CalendarTest, WeekNumbersForBothWeekStarts) {
     int32_t monday;
     int32_t sunday;
   } cases[] = {
-      {ymd(2024, 1, 1), 1, 1},    // Monday
-      {ymd(2024, 1, 6), 1, 1},    // Saturday
-      {ymd(2024, 1, 7), 1, 2},    // Sunday: still week 1 from Monday, week 2 from Sunday
-      {ymd(2024, 1, 8), 2, 2},
-      {ymd(2024, 12, 31), 53, 53},
-      {ymd(2022, 1, 1), 1, 1},    // Saturday
-      {ymd(2022, 1, 2), 1, 2},    // Sunday
-      {ymd(2022, 1, 3), 2, 2},
-      {ymd(2000, 12, 31), 53, 54},
-      {ymd(1900, 1, 1), 1, 1},
+      {ymd(2024, 1, 1), 1, 1},  // Monday
+      {ymd(2024, 1, 6), 1, 1},  // Saturday
+      {ymd(2024, 1, 7), 1, 2},  // Sunday: still week 1 from Monday, week 2 from Sunday
+      {ymd(2024, 1, 8), 2, 2},          {ymd(2024, 12, 31), 53, 53}, {ymd(2022, 1, 1), 1, 1},  // Saturday
+      {ymd(2022, 1, 2), 1, 2},                                                                 // Sunday
+      {ymd(2022, 1, 3), 2, 2},          {ymd(2000, 12, 31), 53, 54}, {ymd(1900, 1, 1), 1, 1},
       {at(1899, 12, 31, 6, 0), 53, 53},  // a Sunday
   };
   for (const auto& c : cases) {
@@ -133,7 +135,7 @@ TEST(CalendarTest, DayTextNamesOnlyExistingDays) {
     int32_t d, m, y;
     std::optional<Date> expected;
   } cases[] = {
-      {29, 2, 2024, ymd(2024, 2, 29)}, {29, 2, 2023, std::nullopt},    {31, 4, 2024, std::nullopt},
+      {29, 2, 2024, ymd(2024, 2, 29)}, {29, 2, 2023, std::nullopt},     {31, 4, 2024, std::nullopt},
       {29, 2, 1900, std::nullopt},     {29, 2, 2000, ymd(2000, 2, 29)}, {1, 13, 2024, std::nullopt},
       {1, 0, 2024, std::nullopt},      {0, 1, 2024, std::nullopt},      {1, 1, 10000, std::nullopt},
       {28, 2, 99, ymd(1999, 2, 28)},   {29, 2, 0, ymd(2000, 2, 29)},    {31, 12, 9999, ymd(9999, 12, 31)},

@@ -33,14 +33,39 @@ TEST(Cp1252, HighControlRangeHoldsTheWesternPunctuation) {
     unsigned char byte;
     char16_t unit;
   } cases[] = {
-      {0x80, u'€'},      {0x82, u'‚'},      {0x83, u'ƒ'}, {0x84, u'„'},      {0x85, u'…'},
-      {0x86, u'†'},      {0x87, u'‡'},      {0x88, u'ˆ'}, {0x89, u'‰'},      {0x8A, u'Š'},
-      {0x8B, u'‹'},      {0x8C, u'Œ'},      {0x8E, u'Ž'}, {0x91, u'‘'},      {0x92, u'’'},
-      {0x93, u'“'},      {0x94, u'”'},      {0x95, u'•'}, {0x96, u'–'},      {0x97, u'—'},
-      {0x98, u'˜'},      {0x99, u'™'},      {0x9A, u'š'}, {0x9B, u'›'},      {0x9C, u'œ'},
-      {0x9E, u'ž'},      {0x9F, u'Ÿ'},
+      {0x80, u'€'},
+      {0x82, u'‚'},
+      {0x83, u'ƒ'},
+      {0x84, u'„'},
+      {0x85, u'…'},
+      {0x86, u'†'},
+      {0x87, u'‡'},
+      {0x88, u'ˆ'},
+      {0x89, u'‰'},
+      {0x8A, u'Š'},
+      {0x8B, u'‹'},
+      {0x8C, u'Œ'},
+      {0x8E, u'Ž'},
+      {0x91, u'‘'},
+      {0x92, u'’'},
+      {0x93, u'“'},
+      {0x94, u'”'},
+      {0x95, u'•'},
+      {0x96, u'–'},
+      {0x97, u'—'},
+      {0x98, u'˜'},
+      {0x99, u'™'},
+      {0x9A, u'š'},
+      {0x9B, u'›'},
+      {0x9C, u'œ'},
+      {0x9E, u'ž'},
+      {0x9F, u'Ÿ'},
       // The five bytes the code page leaves undefined keep their value.
-      {0x81, u'\u0081'}, {0x8D, u'\u008D'}, {0x8F, u'\u008F'}, {0x90, u'\u0090'}, {0x9D, u'\u009D'},
+      {0x81, u'\u0081'},
+      {0x8D, u'\u008D'},
+      {0x8F, u'\u008F'},
+      {0x90, u'\u0090'},
+      {0x9D, u'\u009D'},
   };
   for (const auto& c : cases) {
     std::string byte(1, static_cast<char>(c.byte));
@@ -54,14 +79,18 @@ TEST(Cp1252, CharactersTheCodePageLacksBecomeQuestionMarks) {
     String text;
     std::string bytes;
   } cases[] = {
-      {u"año ñandú", "a\xF1o \xF1" "and\xFA"},
-      {u"ā", "?"},                     // Latin Extended-A outside the code page
+      {u"año ñandú",
+       "a\xF1o \xF1"
+       "and\xFA"},
+      {u"ā", "?"},  // Latin Extended-A outside the code page
       {u"x\u4E2Dy", "x?y"},
-      {u"\u20AC\u20AD", "\x80?"},      // euro sign, then its neighbour
-      {u"\U0001F600", "?"},            // a surrogate pair is one character
-      {u"a\xD800" u"b", "a?b"},          // unpaired high surrogate
-      {u"a\xDC00", "a?"},              // unpaired low surrogate
-      {u"\xDE00\xD83D", "??"},         // reversed pair
+      {u"\u20AC\u20AD", "\x80?"},  // euro sign, then its neighbour
+      {u"\U0001F600", "?"},        // a surrogate pair is one character
+      {u"a\xD800"
+       u"b",
+       "a?b"},                  // unpaired high surrogate
+      {u"a\xDC00", "a?"},       // unpaired low surrogate
+      {u"\xDE00\xD83D", "??"},  // reversed pair
       {u"\uFFFD\uFFFF", "??"},
       {String(u"a\0b", 3), std::string("a\0b", 3)},
   };

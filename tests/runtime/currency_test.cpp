@@ -22,14 +22,14 @@ TEST(Currency, FromDoubleRoundsToTenThousandthsHalvesToEven) {
     int64_t raw;
   } cases[] = {
       {0.0, 0},
-      {0.00005, 0},         // half: to the even 0
-      {0.00015, 2},         // half: to the even 2, though the binary value lies just below
+      {0.00005, 0},  // half: to the even 0
+      {0.00015, 2},  // half: to the even 2, though the binary value lies just below
       {0.00025, 2},
       {0.00035, 4},
       {-0.00015, -2},
-      {0.000051, 1},        // beyond the half
+      {0.000051, 1},  // beyond the half
       {0.00004999, 0},
-      {1.00005, 10000},     // the binary value lies just above the half: still even
+      {1.00005, 10000},  // the binary value lies just above the half: still even
       {2.5, 25000},
       {-2.5, -25000},
       {0.12345, 1234},
@@ -86,13 +86,13 @@ TEST(Currency, DecimalTextIsExactToTheNearestTenThousandth) {
       {"0E+5", 0},
       {".5", 5000},
       {"7.", 70000},
-      {"1.23455", 12346},    // half: to the even 6
-      {"1.23465", 12346},    // half: to the even 6
+      {"1.23455", 12346},                           // half: to the even 6
+      {"1.23465", 12346},                           // half: to the even 6
       {"1.234650000000000000000000000001", 12347},  // just beyond the half, far down
       {"-0.00005", 0},
       {"0.000051", 1},
       {"1.5E+3", 15000000},
-      {"15e-5", 2},          // 0.00015, half: to the even 2
+      {"15e-5", 2},  // 0.00015, half: to the even 2
       {"2e-9999999999999", 0},
       {"0.000000000000000000000000000000000000012", 0},
       {"00000000000000000000000000000123.4", 1234000},
@@ -101,7 +101,7 @@ TEST(Currency, DecimalTextIsExactToTheNearestTenThousandth) {
       {"922337203685477.58069", kMaxRaw},
       {"-922337203685477.58084999", kMinRaw},
       {"-922337203685477.58085", kMinRaw},  // half: stays on the even 8
-      {"99999.99995", 1000000000},  // half: up to the even, carrying into a new digit
+      {"99999.99995", 1000000000},          // half: up to the even, carrying into a new digit
   };
   for (const auto& c : cases) EXPECT_EQ(currencyFromDecimalText(c.text).raw(), c.raw) << c.text;
 }
@@ -112,7 +112,7 @@ TEST(Currency, DecimalTextOutOfRangeOrMalformed) {
     int number;
   } cases[] = {
       {"922337203685477.5808", 6},
-      {"922337203685477.58075", 6},  // rounds up beyond the range
+      {"922337203685477.58075", 6},    // rounds up beyond the range
       {"-922337203685477.580851", 6},  // beyond the half: rounds beyond the range
       {"1000000000000000", 6},
       {"1e30", 6},

@@ -16,12 +16,18 @@ TEST_F(DateFormatTest, MasksTheLibraryUses) {
     const char16_t* mask;
     const char16_t* expected;
   } cases[] = {
-      {u"dd", u"15"},           {u"mm", u"03"},
-      {u"mmm", u"mar"},         {u"mmmm", u"marzo"},
-      {u"yyyy", u"2024"},       {u"hh", u"14"},
-      {u"nn", u"05"},           {u"ss", u"09"},
-      {u"ww", u"11"},           {u"yyyymm", u"202403"},
-      {u"dd/mmm/yyyy", u"15/mar/2024"}, {u"mm-dd-yyyy", u"03-15-2024"},
+      {u"dd", u"15"},
+      {u"mm", u"03"},
+      {u"mmm", u"mar"},
+      {u"mmmm", u"marzo"},
+      {u"yyyy", u"2024"},
+      {u"hh", u"14"},
+      {u"nn", u"05"},
+      {u"ss", u"09"},
+      {u"ww", u"11"},
+      {u"yyyymm", u"202403"},
+      {u"dd/mmm/yyyy", u"15/mar/2024"},
+      {u"mm-dd-yyyy", u"03-15-2024"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.mask));

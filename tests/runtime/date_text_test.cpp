@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/Dates.hpp"
 #include "runtime/date_text.hpp"
+#include "tests/support/Dates.hpp"
 #include "tests/support/Platform.hpp"
 
 namespace brelmix::rt {
@@ -43,38 +43,25 @@ class DateTextTest : public test::PlatformTest {
 
 TEST_F(DateTextTest, DayFirstTexts) {
   const ParseCase cases[] = {
-      {u"15/03/2024", ymd(2024, 3, 15)},
-      {u"15/3/2024", ymd(2024, 3, 15)},
-      {u"15-3-2024", ymd(2024, 3, 15)},
-      {u"15.03.2024", ymd(2024, 3, 15)},
-      {u"15 03 2024", ymd(2024, 3, 15)},
-      {u"  15 / 03 / 2024\t ", ymd(2024, 3, 15)},
-      {u"03/04/2024", ymd(2024, 4, 3)},
-      {u"31/12/2024", ymd(2024, 12, 31)},
+      {u"15/03/2024", ymd(2024, 3, 15)},  {u"15/3/2024", ymd(2024, 3, 15)},
+      {u"15-3-2024", ymd(2024, 3, 15)},   {u"15.03.2024", ymd(2024, 3, 15)},
+      {u"15 03 2024", ymd(2024, 3, 15)},  {u"  15 / 03 / 2024\t ", ymd(2024, 3, 15)},
+      {u"03/04/2024", ymd(2024, 4, 3)},   {u"31/12/2024", ymd(2024, 12, 31)},
       {u"12/31/2024", ymd(2024, 12, 31)},  // no month 31: read the other way round
-      {u"15/3", ymd(2024, 3, 15)},          // the current year by the clock
-      {u"3/2024", ymd(2024, 3, 1)},         // a month of a year: its first day
-      {u"2024-03-15", ymd(2024, 3, 15)},    // four digits first: year first
-      {u"2024/3/15", ymd(2024, 3, 15)},
-      {u"2024-3", ymd(2024, 3, 1)},
+      {u"15/3", ymd(2024, 3, 15)},         // the current year by the clock
+      {u"3/2024", ymd(2024, 3, 1)},        // a month of a year: its first day
+      {u"2024-03-15", ymd(2024, 3, 15)},   // four digits first: year first
+      {u"2024/3/15", ymd(2024, 3, 15)},   {u"2024-3", ymd(2024, 3, 1)},
   };
   expectParses(cases);
 }
 
 TEST_F(DateTextTest, LeapYearsAndDaysThatDoNotExist) {
   const ParseCase cases[] = {
-      {u"29/2/2024", ymd(2024, 2, 29)},
-      {u"29/2/2023", std::nullopt},
-      {u"29/2/2000", ymd(2000, 2, 29)},
-      {u"29/2/1900", std::nullopt},
-      {u"28/2/1900", ymd(1900, 2, 28)},
-      {u"31/4/2024", std::nullopt},
-      {u"30/4/2024", ymd(2024, 4, 30)},
-      {u"31/1/2024", ymd(2024, 1, 31)},
-      {u"32/1/2024", std::nullopt},
-      {u"0/1/2024", std::nullopt},
-      {u"1/0/2024", std::nullopt},
-      {u"13/13/2024", std::nullopt},
+      {u"29/2/2024", ymd(2024, 2, 29)}, {u"29/2/2023", std::nullopt},     {u"29/2/2000", ymd(2000, 2, 29)},
+      {u"29/2/1900", std::nullopt},     {u"28/2/1900", ymd(1900, 2, 28)}, {u"31/4/2024", std::nullopt},
+      {u"30/4/2024", ymd(2024, 4, 30)}, {u"31/1/2024", ymd(2024, 1, 31)}, {u"32/1/2024", std::nullopt},
+      {u"0/1/2024", std::nullopt},      {u"1/0/2024", std::nullopt},      {u"13/13/2024", std::nullopt},
       {u"29/2", ymd(2024, 2, 29)},
   };
   expectParses(cases);
@@ -86,13 +73,13 @@ TEST_F(DateTextTest, LeapYearsAndDaysThatDoNotExist) {
 
 TEST_F(DateTextTest, YearsOfTwoThreeAndFourDigits) {
   const ParseCase cases[] = {
-      {u"1/1/00", ymd(2000, 1, 1)},      {u"1/1/29", ymd(2029, 1, 1)},
-      {u"1/1/30", ymd(1930, 1, 1)},      {u"31/12/99", ymd(1999, 12, 31)},
-      {u"1/1/5", ymd(2005, 1, 1)},       {u"1/1/100", ymd(100, 1, 1)},
-      {u"01/01/0100", ymd(100, 1, 1)},   {u"100/1/1", ymd(100, 1, 1)},
+      {u"1/1/00", ymd(2000, 1, 1)},       {u"1/1/29", ymd(2029, 1, 1)},
+      {u"1/1/30", ymd(1930, 1, 1)},       {u"31/12/99", ymd(1999, 12, 31)},
+      {u"1/1/5", ymd(2005, 1, 1)},        {u"1/1/100", ymd(100, 1, 1)},
+      {u"01/01/0100", ymd(100, 1, 1)},    {u"100/1/1", ymd(100, 1, 1)},
       {u"31/12/9999", ymd(9999, 12, 31)}, {u"31/12/1899", ymd(1899, 12, 31)},
-      {u"1/1/099", std::nullopt},        {u"1/1/0099", std::nullopt},
-      {u"1/1/10000", std::nullopt},      {u"31/12/9999 23:59:59", at(9999, 12, 31, 23, 59, 59)},
+      {u"1/1/099", std::nullopt},         {u"1/1/0099", std::nullopt},
+      {u"1/1/10000", std::nullopt},       {u"31/12/9999 23:59:59", at(9999, 12, 31, 23, 59, 59)},
   };
   expectParses(cases);
 }
@@ -121,12 +108,8 @@ TEST_F(DateTextTest, MonthNamesIgnoreCaseAndAccents) {
   french.monthNames[7] = u"août";
   platform::setRegional(french);
   const ParseCase accented[] = {
-      {u"3 FEVRIER 2024", ymd(2024, 2, 3)},
-      {u"3 Février 2024", ymd(2024, 2, 3)},
-      {u"3 fevr 2024", ymd(2024, 2, 3)},
-      {u"3 févr. 2024", ymd(2024, 2, 3)},
-      {u"3 AOÛT 2024", ymd(2024, 8, 3)},
-      {u"3 aout 2024", ymd(2024, 8, 3)},
+      {u"3 FEVRIER 2024", ymd(2024, 2, 3)}, {u"3 Février 2024", ymd(2024, 2, 3)}, {u"3 fevr 2024", ymd(2024, 2, 3)},
+      {u"3 févr. 2024", ymd(2024, 2, 3)},   {u"3 AOÛT 2024", ymd(2024, 8, 3)},    {u"3 aout 2024", ymd(2024, 8, 3)},
   };
   expectParses(accented);
 }
@@ -231,17 +214,12 @@ TEST_F(DateTextTest, ScrambledDateCharactersNeverThrow) {
 TEST_F(DateTextTest, MonthFirstSettings) {
   useMonthFirstDates();
   const ParseCase cases[] = {
-      {u"3/15/2024", ymd(2024, 3, 15)},
-      {u"03/04/2024", ymd(2024, 3, 4)},
+      {u"3/15/2024", ymd(2024, 3, 15)},   {u"03/04/2024", ymd(2024, 3, 4)},
       {u"31/12/2024", ymd(2024, 12, 31)},  // the library's own day-first texts still read
-      {u"2/29/2024", ymd(2024, 2, 29)},
-      {u"2/29/2023", std::nullopt},
-      {u"4/31/2024", std::nullopt},
-      {u"3/15", ymd(2024, 3, 15)},
-      {u"2024-03-15", ymd(2024, 3, 15)},
-      {u"12/30/99", ymd(1999, 12, 30)},
-      {u"13/13/2024", std::nullopt},
-      {u"3/15/2024 2:30 PM", at(2024, 3, 15, 14, 30)},
+      {u"2/29/2024", ymd(2024, 2, 29)},   {u"2/29/2023", std::nullopt},
+      {u"4/31/2024", std::nullopt},       {u"3/15", ymd(2024, 3, 15)},
+      {u"2024-03-15", ymd(2024, 3, 15)},  {u"12/30/99", ymd(1999, 12, 30)},
+      {u"13/13/2024", std::nullopt},      {u"3/15/2024 2:30 PM", at(2024, 3, 15, 14, 30)},
   };
   expectParses(cases);
 }
@@ -251,10 +229,8 @@ TEST_F(DateTextTest, YearFirstSettings) {
   r.dateOrder = DateOrder::YearMonthDay;
   platform::setRegional(r);
   const ParseCase cases[] = {
-      {u"24/3/15", ymd(2024, 3, 15)},
-      {u"2024/03/15", ymd(2024, 3, 15)},
-      {u"3/15", ymd(2024, 3, 15)},
-      {u"15/03/2024", ymd(2024, 3, 15)},  // a long year last: the day-first form
+      {u"24/3/15", ymd(2024, 3, 15)},   {u"2024/03/15", ymd(2024, 3, 15)},
+      {u"3/15", ymd(2024, 3, 15)},      {u"15/03/2024", ymd(2024, 3, 15)},  // a long year last: the day-first form
       {u"05/03/2024", ymd(2024, 3, 5)},
   };
   expectParses(cases);

@@ -58,14 +58,14 @@ TEST_F(NumberFormat, MasksTheLibraryUses) {
 
 TEST_F(NumberFormat, RoundsHalvesAwayOnTheFifteenDigitForm) {
   expectMasks({
-      {2.675, u"0.00", u"2.68", u"2,68"},   // binary value just below the half
+      {2.675, u"0.00", u"2.68", u"2,68"},  // binary value just below the half
       {1.005, u"0.00", u"1.01", u"1,01"},
       {0.125, u"0.00", u"0.13", u"0,13"},
       {-2.5, u"0", u"-3", u"-3"},
       {9.995, u"0.00", u"10.00", u"10,00"},  // carry into a new digit
       {999.9996, u"#,##0.000", u"1,000.000", u"1.000,000"},
       {0.1 + 0.2, u"0.0000000000000000", u"0.3000000000000000", u"0,3000000000000000"},
-      {-0.001, u"0.00", u"0.00", u"0,00"},   // negative zero after rounding: no sign
+      {-0.001, u"0.00", u"0.00", u"0,00"},  // negative zero after rounding: no sign
       {-0.4, u"0", u"0", u"0"},
       {-0.4, u"#", u"", u""},
   });
@@ -77,7 +77,7 @@ TEST_F(NumberFormat, PercentAndScaling) {
       {0.5, u"0%", u"50%", u"50%"},
       {-0.0125, u"0.0%", u"-1.3%", u"-1,3%"},
       {1.234, u"#,##0.0%", u"123.4%", u"123,4%"},
-      {1234567, u"#,##0,", u"1,235", u"1.235"},      // "," before the end scales by 1000
+      {1234567, u"#,##0,", u"1,235", u"1.235"},  // "," before the end scales by 1000
       {1234567890, u"0,,", u"1235", u"1235"},
       {1234567, u"0.0,", u"1234567.0,", u"1234567,0,"},  // after the point a comma is text
   });
@@ -92,11 +92,11 @@ TEST_F(NumberFormat, Sections) {
       {0.001, u"0.00;(0.00);\"cero\"", u"0.00", u"0,00"},   // rounds to zero: not an exact zero
       {-0.001, u"0.00;(0.00);\"cero\"", u"0.00", u"0,00"},  // nor negative any more
       {-0.001, u"0.000;(0.0)", u"0.000", u"0,000"},
-      {-5, u"0;;\"z\"", u"-5", u"-5"},                      // an empty section stands for the first
+      {-5, u"0;;\"z\"", u"-5", u"-5"},  // an empty section stands for the first
       {0, u"0;-0;", u"0", u"0"},
       {-5, u"0;\"menos \"0", u"menos 5", u"menos 5"},
-      {0, u"0;(0);\"a;b\"", u"a;b", u"a;b"},                // ";" inside quotes is text
-      {-3, u"0;(0);z;nulo", u"(3)", u"(3)"},                // a fourth section is ignored
+      {0, u"0;(0);\"a;b\"", u"a;b", u"a;b"},  // ";" inside quotes is text
+      {-3, u"0;(0);z;nulo", u"(3)", u"(3)"},  // a fourth section is ignored
   });
 }
 
@@ -117,8 +117,8 @@ TEST_F(NumberFormat, LiteralsAndPlaceholders) {
       {5, u"#0#", u"05", u"05"},
       {1e20, u"#,##0", u"100,000,000,000,000,000,000", u"100.000.000.000.000.000.000"},
       {12, u"0 \\# 0", u"1 # 2", u"1 # 2"},
-      {12, u"\"0.0\"0", u"0.012", u"0.012"},               // quoted digits and points are text
-      {7, u"0\"", u"7", u"7"},                              // an unclosed quote runs to the end
+      {12, u"\"0.0\"0", u"0.012", u"0.012"},  // quoted digits and points are text
+      {7, u"0\"", u"7", u"7"},                // an unclosed quote runs to the end
       {7, u"0\\", u"7", u"7"},
   });
 }
@@ -132,7 +132,7 @@ TEST_F(NumberFormat, ExponentForms) {
       {-12345, u"00.0E+0", u"-12.3E+3", u"-12,3E+3"},
       {0, u"0.00E+00", u"0.00E+00", u"0,00E+00"},
       {1e300, u"0.0E+000", u"1.0E+300", u"1,0E+300"},
-      {5, u"0E", u"5E", u"5E"},                            // "E" without a sign is text
+      {5, u"0E", u"5E", u"5E"},  // "E" without a sign is text
   });
 }
 

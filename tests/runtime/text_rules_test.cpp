@@ -23,7 +23,7 @@ TEST(TextRulesTrim, RemovesOnlySpaces) {
       {u"", u"", u"", u""},
       {u"   ", u"", u"", u""},
       {u"  a b  ", u"a b", u"a b  ", u"  a b"},
-      {u"\tx\t", u"\tx\t", u"\tx\t", u"\tx\t"},          // tabs stay
+      {u"\tx\t", u"\tx\t", u"\tx\t", u"\tx\t"},  // tabs stay
       {u" \r\nx\r\n ", u"\r\nx\r\n", u"\r\nx\r\n ", u" \r\nx\r\n"},
       {u"\u00A0x\u00A0", u"\u00A0x\u00A0", u"\u00A0x\u00A0", u"\u00A0x\u00A0"},  // no-break space stays
       {String(u" a\0b ", 5), String(u"a\0b", 3), String(u"a\0b ", 4), String(u" a\0b", 4)},
@@ -105,14 +105,14 @@ TEST(TextRulesVal, ReadsTheLeadingNumber) {
       {u"-.5", -0.5},
       {u"+7", 7},
       {u"--1", 0},
-      {u" 1 2 3", 123},            // blanks anywhere are skipped
+      {u" 1 2 3", 123},             // blanks anywhere are skipped
       {u"\t-\n 1 2 . 5 x", -12.5},  // tabs and line feeds too
-      {u"1\r2", 1},                // a carriage return is not skipped
+      {u"1\r2", 1},                 // a carriage return is not skipped
       {u"3.2.1", 3.2},
       {u"1e3", 1000},
       {u"1E+3", 1000},
       {u"2.5E-2", 0.025},
-      {u"1D2", 100},               // the classic double-precision exponent letter
+      {u"1D2", 100},  // the classic double-precision exponent letter
       {u"1 E 2", 100},
       {u"12E", 12},
       {u"12E+", 12},
@@ -120,14 +120,17 @@ TEST(TextRulesVal, ReadsTheLeadingNumber) {
       {u"0.0", 0},
       {u"0,5", 0},
       {u"-0", 0},
-      {u"1e-400", 0},              // below the smallest Double
+      {u"1e-400", 0},  // below the smallest Double
       {u"4.9e-324", 4.9e-324},
       {u"1.7976931348623157E308", 1.7976931348623157e308},
       {u"9007199254740993", 9007199254740992.0},  // halfway: to even
       {u"0.1", 0.1},
-      {String(u"12\0" u"34", 5), 12},  // an embedded NUL ends the number
-      {u"\u0661\u0662", 0},         // Arabic-Indic digits are not digits
-      {u"\uFF11\uFF12", 0},         // nor are full-width ones
+      {String(u"12\0"
+              u"34",
+              5),
+       12},                  // an embedded NUL ends the number
+      {u"\u0661\u0662", 0},  // Arabic-Indic digits are not digits
+      {u"\uFF11\uFF12", 0},  // nor are full-width ones
       {u"5\uFF10", 5},
   };
   for (const auto& c : cases) EXPECT_EQ(rt::Val(c.text), c.value) << u8(c.text);
@@ -142,35 +145,35 @@ TEST(TextRulesVal, ReadsHexadecimalAndOctal) {
       {u"&HFF", 255},
       {u"&hff", 255},
       {u"&H7FFF", 32767},
-      {u"&H8000", -32768},        // four digits: a 16-bit value
+      {u"&H8000", -32768},  // four digits: a 16-bit value
       {u"&HFFFF", -1},
-      {u"&H0FFFF", 65535},        // five digits: a 32-bit value
+      {u"&H0FFFF", 65535},  // five digits: a 32-bit value
       {u"&H10000", 65536},
       {u"&H7FFFFFFF", 2147483647},
       {u"&H80000000", -2147483648.0},
       {u"&HFFFFFFFF", -1},
-      {u"&H0000000000FF", 255},   // leading zeros do not overflow
+      {u"&H0000000000FF", 255},  // leading zeros do not overflow
       {u" & H 1 F ", 31},
       {u"&H1G", 1},
       {u"&H", 0},
       {u"&", 0},
       {u"&X12", 0},
       {u"&O17", 15},
-      {u"&o177777", -1},          // up to 177777: a 16-bit value
+      {u"&o177777", -1},  // up to 177777: a 16-bit value
       {u"&O77777", 32767},
       {u"&O200000", 65536},
       {u"&O37777777777", -1},
       {u"&O8", 0},
-      {u"-&H10", 0},              // no sign before the prefix
+      {u"-&H10", 0},  // no sign before the prefix
   };
   for (const auto& c : cases) EXPECT_EQ(rt::Val(c.text), c.value) << u8(c.text);
 }
 
 TEST(TextRulesVal, BeyondTheDoubleRangeIsOverflow) {
   const String hundredThousandNines(100000, u'9');
-  for (const String& text : {String(u"1E400"), String(u"-1.8e308"), String(u"1E99999999999999999999"),
-                             String(u"&H123456789"), String(u"&O40000000000"), hundredThousandNines,
-                             u"1" + String(100000, u'0')}) {
+  for (const String& text :
+       {String(u"1E400"), String(u"-1.8e308"), String(u"1E99999999999999999999"), String(u"&H123456789"),
+        String(u"&O40000000000"), hundredThousandNines, u"1" + String(100000, u'0')}) {
     EXPECT_EQ(failureNumber([&] { rt::Val(text); }), 6) << u8(text.substr(0, 40));
   }
 }
@@ -211,7 +214,7 @@ TEST_F(TextRulesLocaleNumber, PointLocale) {
       {u".5", 0.5},
       {u"5.", 5},
       {u"1,234.56", 1234.56},
-      {u"1,2,3", 123},           // grouping is not checked, only skipped
+      {u"1,2,3", 123},  // grouping is not checked, only skipped
       {u"1,", 1},
       {u"1,,2", 12},
       {u",1", std::nullopt},
@@ -265,14 +268,17 @@ TEST_F(TextRulesLocaleNumber, PointLocale) {
       {u"1E400", std::nullopt},  // beyond the Double range
   });
   EXPECT_FALSE(rt::IsNumeric(String(u"12\0", 3)));
-  EXPECT_FALSE(rt::IsNumeric(String(u"1\0" u"2", 3)));
+  EXPECT_FALSE(
+      rt::IsNumeric(String(u"1\0"
+                           u"2",
+                           3)));
 }
 
 TEST_F(TextRulesLocaleNumber, CommaLocale) {
   useCommaLocale();
   expectLocaleNumbers({
       {u"1,5", 1.5},
-      {u"1.5", 15},              // "." groups in this locale
+      {u"1.5", 15},  // "." groups in this locale
       {u"1.234,56", 1234.56},
       {u"1.234.567", 1234567},
       {u"-1.234,5", -1234.5},

@@ -110,8 +110,8 @@ TEST_F(ValueTest, CurrencyFromTextIsExact) {
   EXPECT_EQ(CCur(Value(u"123456789012345678901234567890E-30")).raw(), 1235);
 
   // Outside the range: overflow; not a number: type mismatch.
-  for (const char16_t* text : {u"922337203685477.5808", u"-922337203685477.58086", u"922337203685477.58075",
-                               u"1E15", u"10000000000000000000", u"1E400", u"&H1FFFFFFFF"})
+  for (const char16_t* text : {u"922337203685477.5808", u"-922337203685477.58086", u"922337203685477.58075", u"1E15",
+                               u"10000000000000000000", u"1E400", u"&H1FFFFFFFF"})
     EXPECT_EQ(failureNumber([&] { CCur(Value(text)); }), 6) << toUtf8(text);
   EXPECT_EQ(failureNumber([] { CCur(Value(u"922337203685477,5807")); }), 6);  // "," groups here
   EXPECT_EQ(failureNumber([] { CCur(Value(u"1.2.3")); }), 13);
@@ -128,9 +128,9 @@ TEST_F(ValueTest, BooleanWordsInEitherLanguage) {
     String text;
     bool value;
   } cases[] = {
-      {u"True", true},   {u"true", true},       {u" FALSE ", false}, {u"False", false},
-      {u"Verdadero", true}, {u"VERDADERO", true}, {u"falso", false},  {u"-1", true},
-      {u"0", false},     {u"0.0", false},       {u"0.5", true},      {u" 2 ", true},
+      {u"True", true},      {u"true", true},      {u" FALSE ", false}, {u"False", false},
+      {u"Verdadero", true}, {u"VERDADERO", true}, {u"falso", false},   {u"-1", true},
+      {u"0", false},        {u"0.0", false},      {u"0.5", true},      {u" 2 ", true},
   };
   for (const auto& c : cases) EXPECT_EQ(CBool(Value(c.text)), c.value) << toUtf8(c.text);
   // The words are not numbers.

@@ -43,7 +43,7 @@ TEST(Scrambling, LaysOutTheKeyThenTheShiftedCharacters) {
   const String r = Scramble(u"ñ1A", 35);
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0], char16_t(3 * 35 + 11));
-  EXPECT_EQ(r[1], u'\u00FE');                              // code 254 stands for ñ
+  EXPECT_EQ(r[1], u'\u00FE');  // code 254 stands for ñ
   EXPECT_EQ(r[2], u'\u201E');  // a (97) + 35: code 132 of the page
   EXPECT_EQ(r[3], u'Y');       // 6 (54) + 35
   EXPECT_EQ(Unscramble(r), u"A1ñ");

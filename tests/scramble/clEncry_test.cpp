@@ -88,9 +88,7 @@ TEST_F(EncryTest, RefusesWhatCouldNotComeBack) {
 
 TEST_F(EncryTest, SetsAndClearsTheModuleLabel) {
   EXPECT_EQ(detail::mdTool().gNomModulo, u"Encryp Cad");
-  {
-    clEncry another;
-  }
+  { clEncry another; }
   EXPECT_EQ(detail::mdTool().gNomModulo, u"");
 }
 

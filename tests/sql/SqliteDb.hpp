@@ -69,14 +69,14 @@ class SqliteDb {
   // Customers with names, cities, balances and registration dates written as the server
   // literals of style 1 ('yyyymmdd', 'yyyymmdd hh:mm:ss') write them, plus an empty copy.
   void loadCustomers() {
-    for (const char16_t* sql : {
-             u"CREATE TABLE Clientes (Codigo INTEGER PRIMARY KEY, Nombre TEXT, Ciudad TEXT, Saldo REAL, Alta TEXT)",
-             u"CREATE TABLE Historico (Codigo INTEGER PRIMARY KEY, Nombre TEXT, Ciudad TEXT, Saldo REAL, Alta TEXT)",
-             u"INSERT INTO Clientes VALUES (1, 'ANA RUIZ', 'Bogota', 150.5, '20240301')",
-             u"INSERT INTO Clientes VALUES (2, 'ANDRES PEREZ', 'Cali', 80, '20240315 10:30:00')",
-             u"INSERT INTO Clientes VALUES (3, 'O''BRIEN', 'Medellin', 500, '20240331')",
-             u"INSERT INTO Clientes VALUES (4, 'BEATRIZ GOMEZ', 'Armenia', 1200, '20240401')",
-             u"INSERT INTO Clientes VALUES (5, 'CARLOS DIAZ', 'Bogota', 0, '20240229')"})
+    for (const char16_t* sql :
+         {u"CREATE TABLE Clientes (Codigo INTEGER PRIMARY KEY, Nombre TEXT, Ciudad TEXT, Saldo REAL, Alta TEXT)",
+          u"CREATE TABLE Historico (Codigo INTEGER PRIMARY KEY, Nombre TEXT, Ciudad TEXT, Saldo REAL, Alta TEXT)",
+          u"INSERT INTO Clientes VALUES (1, 'ANA RUIZ', 'Bogota', 150.5, '20240301')",
+          u"INSERT INTO Clientes VALUES (2, 'ANDRES PEREZ', 'Cali', 80, '20240315 10:30:00')",
+          u"INSERT INTO Clientes VALUES (3, 'O''BRIEN', 'Medellin', 500, '20240331')",
+          u"INSERT INTO Clientes VALUES (4, 'BEATRIZ GOMEZ', 'Armenia', 1200, '20240401')",
+          u"INSERT INTO Clientes VALUES (5, 'CARLOS DIAZ', 'Bogota', 0, '20240229')"})
       run(sql);
   }
 

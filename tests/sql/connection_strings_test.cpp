@@ -4,9 +4,9 @@
 
 #include "brelmix/Error.hpp"
 #include "runtime/text_rules.hpp"
+#include "sql/connection_strings.hpp"
 #include "tests/sql/OleDbConnection.hpp"
 #include "tests/sql/SqlFixture.hpp"
-#include "sql/connection_strings.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -127,15 +127,13 @@ TEST(ConnectionRules, TypedValuesStayOneProperty) {
                                   partes),
             u"Provider=SQLOLEDB;Network Library=\"DBMSSOCN;Provider=Otro\";Integrated Security=SSPI;"
             u"Initial Catalog=Contab;Data Source=SRV");
-  EXPECT_EQ(
-      sql::ConnectionString(
-          {.servidor = u"C:\\D'Angelo",
-           .baseDatos = u"Base",
-           .claveArchivo = u"p;Mode=Share Exclusive",
-           .motor = sql::Engine::Jet},
-          partes),
-      u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"C:\\D'Angelo\\Base.mdb\";Persist Security Info=False;"
-      u"Jet OLEDB:Database Password=\"p;Mode=Share Exclusive\"");
+  EXPECT_EQ(sql::ConnectionString({.servidor = u"C:\\D'Angelo",
+                                   .baseDatos = u"Base",
+                                   .claveArchivo = u"p;Mode=Share Exclusive",
+                                   .motor = sql::Engine::Jet},
+                                  partes),
+            u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"C:\\D'Angelo\\Base.mdb\";Persist Security Info=False;"
+            u"Jet OLEDB:Database Password=\"p;Mode=Share Exclusive\"");
   EXPECT_EQ(partes.fileRuta, u"C:\\D'Angelo\\");  // the file parts keep the plain names
   EXPECT_EQ(partes.fileNombre, u"Base.mdb");
 }
@@ -224,10 +222,13 @@ TEST(ConnectionRules, JetExternalClause) {
   EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(0), u"C:\\Otra.mdb", u"pw"), u"");
   EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\Otra.mdb", u""), u" IN 'C:\\Otra.mdb'");
   EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\Otra.mdb", u"  "), u" IN 'C:\\Otra.mdb'");
-  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\Otra.mdb", u"pw"), u" IN '' [;PWD=pw;DATABASE=C:\\Otra.mdb]");
+  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\Otra.mdb", u"pw"),
+            u" IN '' [;PWD=pw;DATABASE=C:\\Otra.mdb]");
   EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\O'Neil.mdb", u""), u" IN 'C:\\O''Neil.mdb'");
-  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\x.mdb' SELECT 1 --", u""), u" IN 'C:\\x.mdb'' SELECT 1 --'");
-  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\O'Neil.mdb", u"p;w"), u" IN '' [;PWD=\"p;w\";DATABASE=\"C:\\O'Neil.mdb\"]");
+  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\x.mdb' SELECT 1 --", u""),
+            u" IN 'C:\\x.mdb'' SELECT 1 --'");
+  EXPECT_EQ(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\O'Neil.mdb", u"p;w"),
+            u" IN '' [;PWD=\"p;w\";DATABASE=\"C:\\O'Neil.mdb\"]");
   EXPECT_THROW(sql::ExternalDatabase(sql::CodeOf<sql::Engine>(1), u"C:\\x.mdb] SELECT 1", u"pw"), Error);
 }
 

@@ -3,8 +3,8 @@
 // literals of Fmto by value kind, the criteria and working texts they keep).
 #include <gtest/gtest.h>
 
-#include "tests/sql/SqlFixture.hpp"
 #include "sql/criteria.hpp"
+#include "tests/sql/SqlFixture.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -44,7 +44,9 @@ TEST(CriteriaRules, AddWhereGrowsTheCriteriaWithTheConnector) {
   String where;
   sql::AddWhere(where, {.campo = u"Codigo", .valor = u"12", .conector = u"AND"}, marked);
   EXPECT_EQ(where, u"Codigo=<12>");
-  sql::AddWhere(where, {.campo = u"Nombre", .valor = u"ANA*", .comparacion = sql::CodeOf<sql::Comparator>(7), .conector = u"OR"}, marked);
+  sql::AddWhere(
+      where, {.campo = u"Nombre", .valor = u"ANA*", .comparacion = sql::CodeOf<sql::Comparator>(7), .conector = u"OR"},
+      marked);
   EXPECT_EQ(where, u"Codigo=<12> OR Nombre LIKE <ANA%>");
   sql::AddWhere(where, {.campo = u"A", .valor = u"1", .conector = u"OR", .reiniciar = true}, marked);
   EXPECT_EQ(where, u"A=<1>");

@@ -8,8 +8,8 @@
 
 #include "brelmix/Error.hpp"
 #include "dates/date_context.hpp"
-#include "tests/sql/SqlFixture.hpp"
 #include "sql/date_literals.hpp"
+#include "tests/sql/SqlFixture.hpp"
 #include "tests/support/Dates.hpp"
 
 namespace brelmix::test {
@@ -31,7 +31,8 @@ TEST_F(DateLiteralRules, NumbersTextsAndOtherKinds) {
       {u"1.234,56", 4, u"1.234.56"},   {u"12,5", 4, u"12.5"}, {u" 12 ", 4, u" 12 "}, {u" O'Brien ", 5, u"'O''Brien'"},
       {u"O''Brien", 5, u"'O''Brien'"}, {u"  ", 5, u"''"},     {u" a'b ", 3, u"a'b"}, {u" x ", 0, u"x"},
   };
-  for (const auto& c : cases) EXPECT_EQ(sql::ValueLiteral(c.texto, sql::CodeOf<sql::ValueType>(c.tipo), fechas), c.esperado) << toUtf8(c.texto);
+  for (const auto& c : cases)
+    EXPECT_EQ(sql::ValueLiteral(c.texto, sql::CodeOf<sql::ValueType>(c.tipo), fechas), c.esperado) << toUtf8(c.texto);
 }
 
 TEST_F(DateLiteralRules, DateKindsPerEngineAndServerStyle) {
@@ -167,14 +168,22 @@ TEST(DateExpressionRules, DateExpressionsPerEngine) {
     int32_t motor;
     const char16_t* esperado;
   } cases[] = {
-      {u"M", 2, u"DATENAME(Month,F)"},  {u" A ", 2, u"DATENAME(Year,F)"}, {u"D", 2, u"DATENAME(Day,F)"},
-      {u"M", 1, u"FORMAT(F,'mmmm')"},   {u"A", 0, u"FORMAT(F,'yyyy')"},   {u"D", 1, u"FORMAT(F,'dd')"},
-      {u"m", 1, u"FORMAT(F,'m')"},      {u" q", 2, u"DATENAME( q,F)"},
+      {u"M", 2, u"DATENAME(Month,F)"},
+      {u" A ", 2, u"DATENAME(Year,F)"},
+      {u"D", 2, u"DATENAME(Day,F)"},
+      {u"M", 1, u"FORMAT(F,'mmmm')"},
+      {u"A", 0, u"FORMAT(F,'yyyy')"},
+      {u"D", 1, u"FORMAT(F,'dd')"},
+      {u"m", 1, u"FORMAT(F,'m')"},
+      {u" q", 2, u"DATENAME( q,F)"},
       // The desktop form writes the code as a text literal: its apostrophes cannot end it.
-      {u"mm'", 1, u"FORMAT(F,'mm''')"}, {u"mm''", 1, u"FORMAT(F,'mm''')"}, {u"'", 0, u"FORMAT(F,'''')"},
+      {u"mm'", 1, u"FORMAT(F,'mm''')"},
+      {u"mm''", 1, u"FORMAT(F,'mm''')"},
+      {u"'", 0, u"FORMAT(F,'''')"},
       {u"x') OR ('1'='1", 1, u"FORMAT(F,'x'') OR (''1''=''1')"},
   };
-  for (const auto& c : cases) EXPECT_EQ(sql::DatePart(u"F", c.parte, sql::CodeOf<sql::Engine>(c.motor)), c.esperado) << toUtf8(c.parte);
+  for (const auto& c : cases)
+    EXPECT_EQ(sql::DatePart(u"F", c.parte, sql::CodeOf<sql::Engine>(c.motor)), c.esperado) << toUtf8(c.parte);
   EXPECT_EQ(sql::DaysBetween(u"A", u"B", sql::CodeOf<sql::Engine>(2)), u"DATEDIFF(Day,A,B)");
   EXPECT_EQ(sql::DaysBetween(u"A", u"B", sql::CodeOf<sql::Engine>(1)), u"B-A");
   EXPECT_EQ(sql::HoursBetween(u"A", u"B", sql::CodeOf<sql::Engine>(2)), u"DATEDIFF(hh,A,B)");

@@ -5,9 +5,9 @@
 #include <random>
 
 #include "brelmix/Error.hpp"
+#include "sql/literals.hpp"
 #include "tests/sql/OleDbConnection.hpp"
 #include "tests/sql/SqliteDb.hpp"
-#include "sql/literals.hpp"
 #include "tests/support/Failure.hpp"
 
 namespace brelmix::test {

@@ -20,9 +20,9 @@ TEST_F(SqlLateBindingTest, OmittedOptionalsTakeTheirValues) {
   EXPECT_EQ(CStr(call(u"FunWhere", {}, CallKind::PropertyGet)), u"Nombre='O''Brien' AND Valor BETWEEN 1");
   EXPECT_EQ(CStr(call(u"qryEliminar", {Value(u"t")})), u"DELETE FROM t");
   EXPECT_EQ(CStr(call(u"qryDBJetExterna", {Value(int32_t{1}), Value(u"C:\\B.mdb")})), u" IN 'C:\\B.mdb'");
-  Value r = call(u"qryInsertInto", {Value(u"T"), Value(u"f"), Value(u"V"), Value(u""), Value(u""), Value(u""),
-                                    Value(u"S"), Value(u"f"), Value(u""), Value(u""), Value(u""), Value(u""),
-                                    Value(int32_t{2})});
+  Value r =
+      call(u"qryInsertInto", {Value(u"T"), Value(u"f"), Value(u"V"), Value(u""), Value(u""), Value(u""), Value(u"S"),
+                              Value(u"f"), Value(u""), Value(u""), Value(u""), Value(u""), Value(int32_t{2})});
   EXPECT_EQ(r.kind(), ValueKind::String);
   EXPECT_EQ(CStr(r), u"INSERT INTO V.T (f)  SELECT f FROM S");
 }

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "dates/date_context.hpp"
-#include "tests/sql/SqliteDb.hpp"
 #include "sql/connection_strings.hpp"
 #include "sql/criteria.hpp"
 #include "sql/date_literals.hpp"
 #include "sql/literals.hpp"
 #include "sql/statements.hpp"
+#include "tests/sql/SqliteDb.hpp"
 #include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
@@ -38,7 +38,11 @@ class OnSqliteTest : public PlatformTest {
   void add(String& where, const String& campo, const String& valor, int32_t tipo, int32_t codigo,
            const String& conector = u"AND", const String& valor2 = u"??") {
     sql::AddWhere(where,
-                  {.campo = campo, .valor = valor, .comparacion = sql::CodeOf<sql::Comparator>(codigo), .conector = conector, .valor2 = valor2},
+                  {.campo = campo,
+                   .valor = valor,
+                   .comparacion = sql::CodeOf<sql::Comparator>(codigo),
+                   .conector = conector,
+                   .valor2 = valor2},
                   literal(tipo));
   }
   // The criteria of one comparison.
@@ -91,8 +95,8 @@ TEST_F(OnSqliteTest, GrownCriteriaSelectTheExpectedRows) {
 // first by qryApostrofe's rule.
 TEST_F(OnSqliteTest, NamesWithApostrophesAreStoredAndFoundIntact) {
   const String nombre = u"D'ANGELO L'ÉCUYER";
-  const String valores =
-      u"6," + sql::ValueLiteral(nombre, sql::CodeOf<sql::ValueType>(5), fechas) + u"," + sql::ValueLiteral(u"Cali", sql::CodeOf<sql::ValueType>(5), fechas) + u",0";
+  const String valores = u"6," + sql::ValueLiteral(nombre, sql::CodeOf<sql::ValueType>(5), fechas) + u"," +
+                         sql::ValueLiteral(u"Cali", sql::CodeOf<sql::ValueType>(5), fechas) + u",0";
   db.run(sql::Insert(u"Clientes", u"Codigo,Nombre,Ciudad,Saldo", valores, u"VALUES", u""));
   EXPECT_EQ(db.changes(), 1);
   EXPECT_EQ(db.column(u"SELECT Nombre FROM Clientes WHERE Codigo=6"), Codes{toUtf8(nombre)});
@@ -165,8 +169,8 @@ TEST_F(OnSqliteTest, InsertFromAQueryUpdateAndDelete) {
   EXPECT_EQ(db.changes(), 2);
   EXPECT_EQ(db.column(u"SELECT Nombre FROM Historico ORDER BY Codigo"), (Codes{"ANA RUIZ", "CARLOS DIAZ"}));
 
-  db.run(
-      sql::Update(u"Clientes", u"Ciudad=" + sql::ValueLiteral(u"Sin saldo", sql::CodeOf<sql::ValueType>(5), fechas), where(u"Saldo", u"100", 4, 5)));
+  db.run(sql::Update(u"Clientes", u"Ciudad=" + sql::ValueLiteral(u"Sin saldo", sql::CodeOf<sql::ValueType>(5), fechas),
+                     where(u"Saldo", u"100", 4, 5)));
   EXPECT_EQ(db.changes(), 2);
   EXPECT_EQ(db.column(u"SELECT Codigo FROM Clientes WHERE Ciudad='Sin saldo' ORDER BY Codigo"), (Codes{"2", "5"}));
 

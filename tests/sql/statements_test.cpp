@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "brelmix/Error.hpp"
-#include "tests/sql/SqlFixture.hpp"
 #include "sql/statements.hpp"
+#include "tests/sql/SqlFixture.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -81,7 +81,9 @@ TEST(StatementRules, CopyRowsNamesTheTargetPerEngine) {
       {3, u"dbo", u"", u"C:\\", u"INSERT INTO  (f)  SELECT g FROM S WHERE w GROUP BY gr HAVING h ORDER BY o"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(sql::CopyRowsStatement(copy(c.propietario, c.clave, c.carpeta), sql::CodeOf<sql::Engine>(c.motor)), c.esperado) << c.motor;
+    EXPECT_EQ(sql::CopyRowsStatement(copy(c.propietario, c.clave, c.carpeta), sql::CodeOf<sql::Engine>(c.motor)),
+              c.esperado)
+        << c.motor;
   EXPECT_EQ(sql::CopyRowsStatement(fromBase(u"C:\\Datos\\", u"", u" "), sql::CodeOf<sql::Engine>(1)),
             u"INSERT INTO T (f)  IN 'C:\\Datos\\Base.mdb' SELECT f FROM S");
 }
@@ -102,7 +104,8 @@ TEST(StatementRules, SubstringAndConditionalPerEngine) {
   EXPECT_EQ(sql::Substring(u"Nombre", 1, 3, sql::CodeOf<sql::Engine>(0)), u"");
   EXPECT_EQ(sql::Conditional(u"Estado", u"=1", u"'A'", u"'B'", sql::CodeOf<sql::Engine>(1)), u"IIF(Estado=1,'A','B')");
   EXPECT_EQ(sql::Conditional(u"", u"Estado=1", u"'A'", u"'B'", sql::CodeOf<sql::Engine>(0)), u"IIF(Estado=1,'A','B')");
-  EXPECT_EQ(sql::Conditional(u"Estado", u"1", u"'A'", u"'B'", sql::CodeOf<sql::Engine>(2)), u" CASE Estado WHEN 1 THEN 'A' ELSE 'B' END ");
+  EXPECT_EQ(sql::Conditional(u"Estado", u"1", u"'A'", u"'B'", sql::CodeOf<sql::Engine>(2)),
+            u" CASE Estado WHEN 1 THEN 'A' ELSE 'B' END ");
 }
 
 TEST(StatementRules, ApostropheDoublesEveryApostrophe) {

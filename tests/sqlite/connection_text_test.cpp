@@ -35,7 +35,8 @@ TEST(ConnectionTextTest, TextsThatNameNoSqliteDatabaseFail) {
     const char16_t* description;
   } cases[] = {
       {u"  ", sqlite::kDatabaseFailure, u"La cadena de conexión no indica la base de datos."},
-      {u"Provider=SQLite", sqlite::kDatabaseFailure, u"La cadena de conexión no indica la base de datos (Data Source)."},
+      {u"Provider=SQLite", sqlite::kDatabaseFailure,
+       u"La cadena de conexión no indica la base de datos (Data Source)."},
       {u"Provider=SQLite;Data Source= ", sqlite::kDatabaseFailure,
        u"La cadena de conexión no indica la base de datos (Data Source)."},
       {u"Data Source='C:\\ventas.db", sqlite::kDatabaseFailure,

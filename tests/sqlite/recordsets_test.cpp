@@ -180,7 +180,9 @@ class AdodbOnSqliteTest : public RecordsetsTest {
 
 TEST_F(AdodbOnSqliteTest, ScriptsOpenAndReadTheDatabaseAndClonesOutliveTheOriginal) {
   auto rs = CreateObject(u"ADODB.Recordset");
-  call(rs, u"Open", {Value(u"SELECT Sucursal, Valor FROM Ventas ORDER BY Id"), Value(u"Provider=SQLite;Data Source=C:\\datos\\ventas.db")});
+  call(rs, u"Open",
+       {Value(u"SELECT Sucursal, Valor FROM Ventas ORDER BY Id"),
+        Value(u"Provider=SQLite;Data Source=C:\\datos\\ventas.db")});
   EXPECT_EQ(call(rs, u"RecordCount", {}, CallKind::PropertyGet), Value(int32_t{3}));
   auto sucursal = object(call(rs, u"Fields", {Value(u"sucursal")}));
   EXPECT_EQ(call(sucursal, u"Value", {}, CallKind::PropertyGet), Value(u"Bogotá"));
@@ -199,7 +201,9 @@ TEST_F(AdodbOnSqliteTest, ScriptsOpenAndReadTheDatabaseAndClonesOutliveTheOrigin
 
   // A failure of the database reaches the script's Open; the recordset stays closed.
   auto other = CreateObject(u"ADODB.Recordset");
-  EXPECT_EQ(failureOf([&] { call(other, u"Open", {Value(u"SELECT * FROM NoExiste"), Value(kVentas)}); }).number,
+  EXPECT_EQ(failureOf([&] {
+              call(other, u"Open", {Value(u"SELECT * FROM NoExiste"), Value(kVentas)});
+            }).number,
             sqlite::kStatementFailure);
   EXPECT_EQ(call(other, u"State", {}, CallKind::PropertyGet), Value(int32_t{0}));
 }

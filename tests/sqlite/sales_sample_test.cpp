@@ -27,10 +27,11 @@ class SalesSampleTest : public PlatformTest {
 };
 
 TEST_F(SalesSampleTest, SalesCoverEveryDayOfTwoYearsInEveryBranch) {
-  RecordsetRows r = rows(u"SELECT MIN(Fecha), MAX(Fecha), COUNT(DISTINCT Fecha), COUNT(DISTINCT Sucursal), "
-                         u"COUNT(DISTINCT Linea), COUNT(*) FROM Ventas");
+  RecordsetRows r = rows(
+      u"SELECT MIN(Fecha), MAX(Fecha), COUNT(DISTINCT Fecha), COUNT(DISTINCT Sucursal), "
+      u"COUNT(DISTINCT Linea), COUNT(*) FROM Ventas");
   EXPECT_EQ(r.records.at(0), (std::vector<Value>{Value(u"20250101"), Value(u"20261231"), Value(int32_t{730}),
-                                                  Value(int32_t{4}), Value(int32_t{5}), Value(int32_t{2920})}));
+                                                 Value(int32_t{4}), Value(int32_t{5}), Value(int32_t{2920})}));
   // Every date is a real day written as 'yyyymmdd'.
   EXPECT_EQ(number(u"SELECT COUNT(*) FROM Ventas WHERE strftime('%Y%m%d', substr(Fecha, 1, 4) || '-' || "
                    u"substr(Fecha, 5, 2) || '-' || substr(Fecha, 7, 2)) IS NOT Fecha"),
@@ -60,17 +61,18 @@ TEST_F(SalesSampleTest, TheMonthlySummaryHasTheFieldsOfTheMonthlyChart) {
   for (; !rs->eof(); rs->moveNext()) {
     sucursales.insert(CStr(rs->field(u"Sucursal")));
     double anual = 0;
-    for (const char16_t* mes : {u"SENE", u"SFEB", u"SMAR", u"SABR", u"SMAY", u"SJUN", u"SJUL", u"SAGO", u"SSEP",
-                                u"SOCT", u"SNOV", u"SDIC"}) {
+    for (const char16_t* mes :
+         {u"SENE", u"SFEB", u"SMAR", u"SABR", u"SMAY", u"SJUN", u"SJUL", u"SAGO", u"SSEP", u"SOCT", u"SNOV", u"SDIC"}) {
       EXPECT_GT(CDbl(rs->field(mes)), 0) << toUtf8(mes);
       anual += CDbl(rs->field(mes));
     }
     EXPECT_EQ(rs->field(u"SCIE"), Value(0.0));
     const String sucursal = CStr(rs->field(u"Sucursal"));
-    EXPECT_NEAR(anual,
-                number(u"SELECT SUM(v.Valor) FROM Ventas v JOIN Sucursales s ON s.Codigo = v.Sucursal WHERE s.Nombre = '" +
-                       sucursal + u"' AND v.Fecha BETWEEN '20250101' AND '20251231'"),
-                0.1);
+    EXPECT_NEAR(
+        anual,
+        number(u"SELECT SUM(v.Valor) FROM Ventas v JOIN Sucursales s ON s.Codigo = v.Sucursal WHERE s.Nombre = '" +
+               sucursal + u"' AND v.Fecha BETWEEN '20250101' AND '20251231'"),
+        0.1);
   }
   EXPECT_EQ(sucursales, (std::set<String>{u"Barranquilla", u"Bogotá", u"Cali", u"Medellín"}));
 }

@@ -30,8 +30,7 @@ inline bool commaLocaleAvailable() {
       }
     } folder;
     const std::filesystem::path& dir = folder.path;
-    const std::string command =
-        "localedef -i es_CO -f UTF-8 '" + (dir / "es_CO.UTF-8").string() + "' >/dev/null 2>&1";
+    const std::string command = "localedef -i es_CO -f UTF-8 '" + (dir / "es_CO.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return false;
     setenv("LOCPATH", dir.c_str(), 1);
     locale_t probe = newlocale(LC_ALL_MASK, "es_CO.UTF-8", static_cast<locale_t>(nullptr));

@@ -68,7 +68,8 @@ class FakeRecordset : public Recordset {
     return u;
   }
   [[noreturn]] static void raiseAtEnd() {
-    raise(3021, u"BOF o EOF es True, o el registro actual se eliminó. La operación solicitada requiere un registro actual.");
+    raise(3021,
+          u"BOF o EOF es True, o el registro actual se eliminó. La operación solicitada requiere un registro actual.");
   }
 
   std::shared_ptr<Data> data_;

@@ -45,8 +45,8 @@ class RecordingChartWindow : public Recorded<platform::detail::ChartState> {
   }
   void redraw() override { log_.record("redraw"); }
   void setBounds(TwipsRect r) override {
-    log_.record("window " + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.width) +
-                    "," + std::to_string(r.height),
+    log_.record("window " + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.width) + "," +
+                    std::to_string(r.height),
                 "setBounds");
     ChartState::setBounds(r);
   }

@@ -153,8 +153,8 @@ std::vector<std::string> workload(int seed, const std::string& database) {
     f.QryAddWhere(u"Fecha", CStr(Value(f.FecInicial())), 2, 8, u"AND", CStr(Value(f.FecFinal())), false, true);
     f.QryAddWhere(u"Sucursal", kBranches[pick(4)], 5, 1, u"AND");
     f.QryAddWhere(u"Valor", CStr(Value(pick(1000) / 4.0)), 4, 3, pick(2) ? u"AND" : u"OR");
-    out.add(f.FunWhere(), f.qrySelect(u"Sucursal, SUM(Valor) AS Total", u"Ventas", f.FunWhere(), u"Sucursal",
-                                      u"Sucursal"));
+    out.add(f.FunWhere(),
+            f.qrySelect(u"Sucursal, SUM(Valor) AS Total", u"Ventas", f.FunWhere(), u"Sucursal", u"Sucursal"));
     out.add(f.qryActualizar(u"Ventas", u"Valor = 0", f.FunWhere()), f.qryEliminar(u"Ventas", f.FunWhere()));
 
     // Validation told through the thread's scripted boxes.
@@ -168,15 +168,16 @@ std::vector<std::string> workload(int seed, const std::string& database) {
     setup.box->answers.push_back(pick(2) ? vbYes : vbNo);
     out.add(nit, digit, f.DvNitCorrecto(nit, static_cast<int16_t>((digit + 1) % 10), true));
     out.add(f.ValidarEmail(pick(2) ? u"ventas@empresa.com.co" : u"ventas@@empresa"));
-    out.add(static_cast<int32_t>(setup.box->shown.size()), setup.box->shown.empty() ? String() : setup.box->shown.back().prompt,
+    out.add(static_cast<int32_t>(setup.box->shown.size()),
+            setup.box->shown.empty() ? String() : setup.box->shown.back().prompt,
             setup.box->shown.empty() ? String() : setup.box->shown.back().title);
 
     // A recordset every few rounds: one month of the sample database, by the criterion built.
     if (round % 5 == 0) {
       const auto salesMonth = static_cast<int16_t>(1 + pick(12));
       server->FecFechas(u"??", u"??", salesMonth, static_cast<int16_t>(2025 + pick(2)), true, true);
-      server->QryAddWhere(u"Fecha", CStr(Value(server->FecInicial())), 2, 8, u"AND",
-                          CStr(Value(server->FecFinal())), false, true);
+      server->QryAddWhere(u"Fecha", CStr(Value(server->FecInicial())), 2, 8, u"AND", CStr(Value(server->FecFinal())),
+                          false, true);
       server->QryAddWhere(u"Sucursal", kBranches[pick(4)], 5, 1, u"AND");
       const String sql = server->qrySelect(u"COUNT(*) AS Ventas, SUM(Valor) AS Total", u"Ventas", server->FunWhere());
       auto rs = CreateObject(u"ADODB.Recordset");
@@ -227,7 +228,8 @@ TEST_F(ThreadsTest, EightThreadsGiveWhatOneThreadGives) {
 
   for (size_t seed = 0; seed < kThreads; ++seed) {
     EXPECT_EQ(failures[seed], "") << "thread " << seed;
-    EXPECT_TRUE(together[seed] == alone[seed]) << "thread " << seed << ", " << firstDifference(alone[seed], together[seed]);
+    EXPECT_TRUE(together[seed] == alone[seed])
+        << "thread " << seed << ", " << firstDifference(alone[seed], together[seed]);
   }
 
   // The runs did what they were meant to: each thread's host settings showed in its
@@ -302,9 +304,7 @@ TEST_F(ThreadHostSettingsTest, NewThreadsCopyTheSharingThreadsSettings) {
   EXPECT_EQ(engineOnNewThread(), 1);
 
   // A sharing thread without host settings gives new threads none; so does ending the sharing.
-  {
-    clToolIni released;
-  }
+  { clToolIni released; }
   EXPECT_EQ(engineOnNewThread(), -91);
   ini.Inicializar({});
   EXPECT_EQ(engineOnNewThread(), 1);

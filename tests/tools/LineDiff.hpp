@@ -37,8 +37,8 @@ inline std::string lineDiff(const std::string& expected, const std::string& actu
   std::vector<std::vector<int>> common(matchMiddle ? n + 1 : 1, std::vector<int>(matchMiddle ? m + 1 : 1, 0));
   for (size_t i = matchMiddle ? n : 0; i-- > 0;)
     for (size_t j = m; j-- > 0;)
-      common[i][j] = a[head + i] == b[head + j] ? common[i + 1][j + 1] + 1
-                                                : std::max(common[i + 1][j], common[i][j + 1]);
+      common[i][j] =
+          a[head + i] == b[head + j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
 
   struct Line {
     char mark;

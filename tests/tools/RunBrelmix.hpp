@@ -47,7 +47,8 @@ inline Outcome runBrelmix(const std::vector<std::string>& args, const std::strin
   const std::string base = ::testing::TempDir() + "brelmix_cli_" + std::to_string(getpid());
   const std::string in = base + ".in", out = base + ".out", err = base + ".err";
   std::ofstream(in, std::ios::binary) << input;
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 " + shellQuoted(brelmixProgram());
+  std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 " + shellQuoted(brelmixProgram());
   for (const auto& a : args) command += " " + shellQuoted(a);
   command += " < " + shellQuoted(in) + " > " + shellQuoted(out) + " 2> " + shellQuoted(err);
   int status = std::system(command.c_str());
@@ -58,8 +59,6 @@ inline Outcome runBrelmix(const std::vector<std::string>& args, const std::strin
   return outcome;
 }
 
-inline bool contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace brelmix::test

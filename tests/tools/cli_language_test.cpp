@@ -29,9 +29,7 @@ class CliLanguageTest : public PlatformTest {
   }
   // The value of one expression, as the host prints it, and its type name.
   std::string value(const std::string& expression) { return run(expression); }
-  std::string typed(const std::string& expression) {
-    return run("v = " + expression + "\nv & \"|\" & TypeName(v)");
-  }
+  std::string typed(const std::string& expression) { return run("v = " + expression + "\nv & \"|\" & TypeName(v)"); }
   int32_t failure(const std::string& text) {
     try {
       run(text);
@@ -72,9 +70,9 @@ TEST_F(CliLanguageTest, OperatorsBindAsTheLanguageBindsThem) {
       {"-7 Mod 3", "-1|Integer"},
       {"10 Mod 4 * 2", "2|Integer"},  // * before Mod
       {"9 \\ 2 * 2", "2|Integer"},    // * before integer division
-      {"1 + 2 & 3", "33|String"},    // + before &
+      {"1 + 2 & 3", "33|String"},     // + before &
       {"3 > 2 And 2 > 1", "True|Boolean"},
-      {"Not 1 > 2", "True|Boolean"},  // comparison before Not
+      {"Not 1 > 2", "True|Boolean"},                // comparison before Not
       {"True Or False And False", "True|Boolean"},  // And before Or
       {"True Xor True Or True", "False|Boolean"},   // Or before Xor
       {"1 < 2 = True", "True|Boolean"},
@@ -97,7 +95,7 @@ TEST_F(CliLanguageTest, OperatorsCoerceAsTheRuntimeCoerces) {
       {"\"12\" + 3", "15|Double"},
       {"\"12\" & 3", "123|String"},
       {"\"a\" + \"b\"", "ab|String"},
-      {"32767 + 1", "32768|Long"},              // a whole result widens
+      {"32767 + 1", "32768|Long"},  // a whole result widens
       {"2147483647 + 1", "2147483648|Double"},
       {"200 * 200", "40000|Long"},
       {"CCur(1.5) + 1", "2.5|Currency"},
@@ -162,7 +160,8 @@ TEST_F(CliLanguageTest, OperatorsRaiseTheirNumbers) {
 TEST_F(CliLanguageTest, BlocksRunAsWritten) {
   const Case cases[] = {
       {"For Each n In Array(1, 5, 12)\n"
-       "  If n < 5 Then\n    \"small \" & n\n  ElseIf n < 10 Then\n    \"middle \" & n\n  Else\n    \"big \" & n\n  End If\n"
+       "  If n < 5 Then\n    \"small \" & n\n  ElseIf n < 10 Then\n    \"middle \" & n\n  Else\n    \"big \" & n\n  "
+       "End If\n"
        "Next",
        "small 1\nmiddle 5\nbig 12\n"},
       {"x = 3: If x > 2 Then \"yes\": \"again\" Else \"no\"", "yes\nagain\n"},
@@ -178,7 +177,9 @@ TEST_F(CliLanguageTest, BlocksRunAsWritten) {
       {"i = 0\nDo\n  i = i + 1\n  If i = 5 Then Exit Do\nLoop\ni", "5\n"},
       {"For i = 1 To 10\n  If i = 3 Then Exit For\nNext\ni", "3\n"},
       // Exit For leaves the innermost For, with the Do around it going on.
-      {"s = \"\"\nk = 0\nDo While k < 2\n  k = k + 1\n  For i = 1 To 5\n    If i > k Then Exit For\n    s = s & i\n  Next\nLoop\ns", "112\n"},
+      {"s = \"\"\nk = 0\nDo While k < 2\n  k = k + 1\n  For i = 1 To 5\n    If i > k Then Exit For\n    s = s & i\n  "
+       "Next\nLoop\ns",
+       "112\n"},
       {"Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"uno\", 1\nd.Add \"dos\", 2\n"
        "For Each k In d\n  k & \"=\" & d.Item(k)\nNext\nFor Each v In d.Items\n  v\nNext\nUBound(d.Keys)",
        "uno=1\ndos=2\n1\n2\n1\n"},
@@ -208,7 +209,8 @@ TEST_F(CliLanguageTest, DeclaredVariablesKeepTheirType) {
       {"Dim m As Currency\nm = \"1234.56785\"\nm", "1234.5678\n"},
       {"Dim f As Date\nf = \"29/02/2024\"\nf + 1", "01/03/2024\n"},
       {"Dim ok As Boolean\nok = \"Verdadero\"\nok", "True\n"},
-      {"Dim v(2)\nv(0) = \"a\"\nv(2) = 3\nUBound(v) & \" \" & v(0) & v(1) & v(2) & \" \" & TypeName(v)", "2 a3 Variant()\n"},
+      {"Dim v(2)\nv(0) = \"a\"\nv(2) = 3\nUBound(v) & \" \" & v(0) & v(1) & v(2) & \" \" & TypeName(v)",
+       "2 a3 Variant()\n"},
       {"For i = 1 To 3\nNext\nDim i As Integer\nFor i = 1 To 2\nNext\nTypeName(i)", "Integer\n"},
       {"Dim o As Object\nSet o = CreateObject(\"Scripting.Dictionary\")\nTypeName(o)", "Dictionary\n"},
   };
@@ -238,12 +240,12 @@ TEST_F(CliLanguageTest, DeclaredVariablesKeepTheirType) {
 }
 
 TEST_F(CliLanguageTest, OptionExplicitNamesTheUndeclaredVariableBeforeAnythingRuns) {
-  const char* script =
-      "Option Explicit\nDim total As Currency\n\"runs\"\ntotal = 1500\nclNumLet.NumeroALetras totl\n";
+  const char* script = "Option Explicit\nDim total As Currency\n\"runs\"\ntotal = 1500\nclNumLet.NumeroALetras totl\n";
   EXPECT_EQ(line(script), "brelmix: statement 1:5:24: Variable no definida: totl\n");
   EXPECT_EQ(out.str(), "");  // nothing ran
   // Declared names, functions, classes and the host's own objects are allowed.
-  EXPECT_EQ(run("Option Explicit\nDim s\ns = Format(Now, \"yyyy\") & Len(\"ab\")\nSet s = CreateObject(\"Scripting.Dictionary\")\n"
+  EXPECT_EQ(run("Option Explicit\nDim s\ns = Format(Now, \"yyyy\") & Len(\"ab\")\nSet s = "
+                "CreateObject(\"Scripting.Dictionary\")\n"
                 "For Each s In Array(1)\nNext\nclFunc.FunSeparador = \".\"\nDebug.Print \"x\", 1\n"),
             "x\t1\n");
   const Case rejected[] = {
@@ -380,7 +382,8 @@ TEST_F(CliLanguageTest, FunctionsFollowTheRuntimesRules) {
       {"DateDiff(\"ww\", #2024-03-15#, #2024-03-17#)", "1"},  // a Sunday crossed
       {"DateDiff(\"n\", #10:00#, #09:30#)", "-30"},
       {"Len(\"año\") & Len(12345)", "35"},
-      {"Left(\"abcdef\", 2) & \"|\" & Right(\"abcdef\", 2) & \"|\" & Mid(\"abcdef\", 2, 3) & \"|\" & Mid(\"abcdef\", 4)",
+      {"Left(\"abcdef\", 2) & \"|\" & Right(\"abcdef\", 2) & \"|\" & Mid(\"abcdef\", 2, 3) & \"|\" & Mid(\"abcdef\", "
+       "4)",
        "ab|ef|bcd|def"},
       {"InStr(\"abcabc\", \"c\") & InStr(4, \"abcabc\", \"c\") & InStr(1, \"ABC\", \"b\", 1) & InStr(\"abc\", \"z\")",
        "3620"},
@@ -462,8 +465,7 @@ TEST_F(CliLanguageTest, FunctionsRejectBadArguments) {
 
 TEST_F(CliLanguageTest, FailuresNameWhatFailed) {
   const Case cases[] = {
-      {"clNoExiste.Algo",
-       "error 429: El componente ActiveX no puede crear el objeto (class Brelmix.clNoExiste)"},
+      {"clNoExiste.Algo", "error 429: El componente ActiveX no puede crear el objeto (class Brelmix.clNoExiste)"},
       {"CreateObject(\"Otra.Cosa\")", "error 429: El componente ActiveX no puede crear el objeto (class Otra.Cosa)"},
       {"clFunc.Nada", "error 438: El objeto no admite esta propiedad o método (no member clFunc.Nada)"},
       {"clFunc.FunValor = \"1\"",
@@ -475,13 +477,15 @@ TEST_F(CliLanguageTest, FailuresNameWhatFailed) {
        "error 450: Número de argumentos incorrecto o asignación de propiedad no válida "
        "(clFunc.ValueToDouble takes 2 arguments, 3 given)"},
       {"Left(\"abc\")",
-       "error 450: Número de argumentos incorrecto o asignación de propiedad no válida (Left takes 2 arguments, 1 given)"},
+       "error 450: Número de argumentos incorrecto o asignación de propiedad no válida (Left takes 2 arguments, 1 "
+       "given)"},
       {"clFunc.TruncarDec(\"abc\", 2)", "error 13: No coinciden los tipos (argument 1 (valor) of clFunc.TruncarDec)"},
       {"clFunc.TruncarDecDbl(1.5, 40000)", "error 6: Desbordamiento (argument 2 (nDec) of clFunc.TruncarDecDbl)"},
       {"Left(\"abc\", \"x\")", "error 13: No coinciden los tipos (argument 2 (length) of Left)"},
       {"DateAdd(\"d\", 1, \"ayer\")", "error 13: No coinciden los tipos (argument 3 (date) of DateAdd)"},
       {"NoExiste(1)", "error 35: Sub o Function no definida (no function NoExiste)"},
-      {"Set d = CreateObject(\"Scripting.Dictionary\")\nd.Nada", "error 438: El objeto no admite esta propiedad o método (no member Dictionary.Nada)"},
+      {"Set d = CreateObject(\"Scripting.Dictionary\")\nd.Nada",
+       "error 438: El objeto no admite esta propiedad o método (no member Dictionary.Nada)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

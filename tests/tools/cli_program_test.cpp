@@ -50,12 +50,14 @@ TEST(CliProgramTest, RunsTheExampleTour) {
             "Total: $ 2,230,000.50\n"
             "DOS MILLONES DOSCIENTOS TREINTA MIL  PESOS CON 50/100 M/L. \n");
   EXPECT_TRUE(contains(r.err, "[Mensaje de Validación] (warning)\nEl campo o variable 'ACTIVO' de tipo LOGICO"));
-  EXPECT_TRUE(contains(r.err, "[Cierre] (question)\n¿Continuar con el cierre del periodo?\n  1) Sí *\n  2) No\n-> Sí\n"));
+  EXPECT_TRUE(
+      contains(r.err, "[Cierre] (question)\n¿Continuar con el cierre del periodo?\n  1) Sí *\n  2) No\n-> Sí\n"));
 }
 
 TEST(CliProgramTest, ReadsAScriptFromStandardInput) {
   const std::string script = "clFunc.NullToDeft(\"\")\nclFunc.FunSeparador = \",\"\nclFunc.FunSeparador\n";
-  for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"-f", "-"}, std::vector<std::string>{"-"}}) {
+  for (const auto& args :
+       {std::vector<std::string>{}, std::vector<std::string>{"-f", "-"}, std::vector<std::string>{"-"}}) {
     Outcome r = runBrelmix(args, script);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "??\n,\n");
@@ -72,7 +74,9 @@ TEST(CliProgramTest, FailuresStopTheRunWithTheirSpanishText) {
 
   r = runBrelmix({"Set x = CreateObject(\"Brelmix.clNoExiste\")"});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "brelmix: statement 1: error 429: El componente ActiveX no puede crear el objeto (class Brelmix.clNoExiste)\n");
+  EXPECT_EQ(
+      r.err,
+      "brelmix: statement 1: error 429: El componente ActiveX no puede crear el objeto (class Brelmix.clNoExiste)\n");
 
   r = runBrelmix({"--locale", "point"}, "x = 1\n\nclFunc.TruncarDec(\"uno\", 2)\n");
   EXPECT_EQ(r.exitCode, 1);
@@ -119,7 +123,8 @@ TEST(CliProgramTest, DeepInputIsASyntaxErrorNotACrash) {
   r = runBrelmix({"x = " + std::string(200, '(') + "1" + std::string(200, ')'), "x", "clFunc" + chain.substr(10, 400)});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "1\n");
-  EXPECT_EQ(r.err, "brelmix: statement 3: error 438: El objeto no admite esta propiedad o método (no member clFunc.a)\n");
+  EXPECT_EQ(r.err,
+            "brelmix: statement 3: error 438: El objeto no admite esta propiedad o método (no member clFunc.a)\n");
 }
 
 // Scripts saved by the host family's editors are Windows-1252; UTF-8 ones (with or
@@ -130,9 +135,16 @@ TEST(CliProgramTest, ScriptsAreReadAsUtf8ElseWindows1252) {
     const char* name;
     std::string bytes;
   } scripts[] = {
-      {"ansi.bas", "Dim t As String\nt = \"Compa\xF1\xED" "a \x80\"\nt & \" \" & Len(t)\n"},
-      {"utf8.bas", "Dim t As String\nt = \"Compa\xC3\xB1\xC3\xAD" "a \xE2\x82\xAC\"\nt & \" \" & Len(t)\n"},
-      {"bom.bas", "\xEF\xBB\xBF" "Dim t As String\nt = \"Compa\xC3\xB1\xC3\xAD" "a \xE2\x82\xAC\"\nt & \" \" & Len(t)\n"},
+      {"ansi.bas",
+       "Dim t As String\nt = \"Compa\xF1\xED"
+       "a \x80\"\nt & \" \" & Len(t)\n"},
+      {"utf8.bas",
+       "Dim t As String\nt = \"Compa\xC3\xB1\xC3\xAD"
+       "a \xE2\x82\xAC\"\nt & \" \" & Len(t)\n"},
+      {"bom.bas",
+       "\xEF\xBB\xBF"
+       "Dim t As String\nt = \"Compa\xC3\xB1\xC3\xAD"
+       "a \xE2\x82\xAC\"\nt & \" \" & Len(t)\n"},
   };
   for (const auto& s : scripts) {
     SCOPED_TRACE(s.name);
@@ -186,8 +198,10 @@ TEST(CliProgramTest, InicializarReportsNothingAndTheRunGoesOn) {
   Outcome r = runBrelmix({"clToolIni.Inicializar Nothing", "\"ok\""});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "ok\n");
-  EXPECT_TRUE(contains(r.err, "[Error No. 91] (stop)\nSe ha producido un error en el módulo Tarvik - Tools \r\n"
-                              "[ 91  Variable de objeto o bloque With no establecido ]\r\n")) << r.err;
+  EXPECT_TRUE(contains(r.err,
+                       "[Error No. 91] (stop)\nSe ha producido un error en el módulo Tarvik - Tools \r\n"
+                       "[ 91  Variable de objeto o bloque With no establecido ]\r\n"))
+      << r.err;
   EXPECT_TRUE(contains(r.err, " Iniciando varibales Publicas Tool.Ini")) << r.err;
 }
 
@@ -222,7 +236,8 @@ TEST(CliProgramTest, ConsoleBoxesTellTheirIcon) {
 // Nobody can mend a failure in an unattended run: a default Retry gives up instead of
 // repeating the failure for ever (here a bar of 1E12 records overflows on every retry).
 TEST(CliProgramTest, UnattendedBoxesNeverRetryByDefault) {
-  Outcome r = runBrelmix({"--answer-default", "clBarPgs.IniciarBar \"x\", 10, True, False, \"\", -1, 1E12", "\"after\""});
+  Outcome r =
+      runBrelmix({"--answer-default", "clBarPgs.IniciarBar \"x\", 10, True, False, \"\", -1, 1E12", "\"after\""});
   EXPECT_NE(r.exitCode, 124) << "the run did not end";
   EXPECT_TRUE(contains(r.err, "-> Anular\n") || contains(r.err, "-> Cancelar\n")) << r.err;
   EXPECT_FALSE(contains(r.err, "-> Reintentar")) << r.err;
@@ -242,9 +257,15 @@ TEST(CliProgramTest, EveryBoxIsRecordedAsAJsonLine) {
                           "MsgBox(\"¿Borrar \"\"a\\b\"\"?\", 36, \"Confirmar\")", "clToolIni.Inicializar Nothing"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   const std::string lines = readWholeFile(record);
-  EXPECT_EQ(lines.rfind("{\"flags\":36,\"icon\":\"question\",\"title\":\"Confirmar\",\"prompt\":\"¿Borrar \\\"a\\\\b\\\"?\",\"answer\":7}\n", 0), 0u) << lines;
+  EXPECT_EQ(lines.rfind("{\"flags\":36,\"icon\":\"question\",\"title\":\"Confirmar\",\"prompt\":\"¿Borrar "
+                        "\\\"a\\\\b\\\"?\",\"answer\":7}\n",
+                        0),
+            0u)
+      << lines;
   // The library's own report, its line breaks escaped, on the second line.
-  EXPECT_TRUE(contains(lines, "\"title\":\"Error No. 91\",\"prompt\":\"Se ha producido un error en el módulo Tarvik - Tools \\r\\n")) << lines;
+  EXPECT_TRUE(contains(
+      lines, "\"title\":\"Error No. 91\",\"prompt\":\"Se ha producido un error en el módulo Tarvik - Tools \\r\\n"))
+      << lines;
   EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
   std::remove(record.c_str());
 

@@ -37,8 +37,9 @@ class CliRecordsetTest : public ::testing::Test {
 TEST_F(CliRecordsetTest, AScriptReadsTheRecordsOfItsStatement) {
   const std::string script =
       "Set rs = CreateObject(\"ADODB.Recordset\")\n" +
-      openStatement("SELECT Sucursal, Valor FROM Ventas WHERE Fecha BETWEEN '20261101' AND '20261130 23:59:00' "
-                    "ORDER BY Valor DESC") +
+      openStatement(
+          "SELECT Sucursal, Valor FROM Ventas WHERE Fecha BETWEEN '20261101' AND '20261130 23:59:00' "
+          "ORDER BY Valor DESC") +
       "TypeName(rs) & \" \" & rs.RecordCount\n"
       "rs.Fields(\"sucursal\").Value & \": \" & rs.Fields(\"VALOR\").Value\n"
       "rs.MoveNext\n"
@@ -52,7 +53,8 @@ TEST_F(CliRecordsetTest, AScriptReadsTheRecordsOfItsStatement) {
   Outcome r = runBrelmix({"--locale", "point"}, script);
   EXPECT_EQ(r.out, "Recordset 2\nBogotá: 1200\nSucursal Cali False\nTrue\nBogotá\n");
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "brelmix: <stdin>:12: error 3704: No se permite realizar esta operación si el objeto está cerrado.\n");
+  EXPECT_EQ(r.err,
+            "brelmix: <stdin>:12: error 3704: No se permite realizar esta operación si el objeto está cerrado.\n");
 }
 
 TEST_F(CliRecordsetTest, FailuresOfTheDatabaseStopTheScriptWithTheirText) {
@@ -62,8 +64,9 @@ TEST_F(CliRecordsetTest, FailuresOfTheDatabaseStopTheScriptWithTheirText) {
   } cases[] = {
       {"SELECT Ciudad FROM Ventas", "error -2147217900: no such column: Ciudad"},
       {"DELETE FROM Ventas", "error -2147217911: No se puede actualizar. Base de datos u objeto de sólo lectura."},
-      {"SELECT * FROM Ventas", "error 3265: No se encontró el elemento en la colección que corresponde con el "
-                               "nombre o el ordinal solicitado."},
+      {"SELECT * FROM Ventas",
+       "error 3265: No se encontró el elemento en la colección que corresponde con el "
+       "nombre o el ordinal solicitado."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.statement);

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "answers.hpp"
-#include "tests/automation/Probe.hpp"
 #include "brelmix/Automation.hpp"
 #include "lexer.hpp"
 #include "options.hpp"
 #include "parser.hpp"
 #include "runner.hpp"
 #include "session.hpp"
+#include "tests/automation/Probe.hpp"
 #include "tests/support/Platform.hpp"
 
 namespace brelmix::test {
@@ -105,7 +105,8 @@ TEST(CliReaderTest, StatementForms) {
   EXPECT_EQ(one("Call clFunc.SimboloDecSistema").kind, Statement::Kind::Call);
 
   // Line ends and ":" separate statements; comments and continued lines are read through.
-  EXPECT_EQ(cli::parse(u"a = 1 : b = 2\n' comment\nRem another\n\nclFunc.ValueToDouble(\"1\", _\n  \".\")\n").size(), 3u);
+  EXPECT_EQ(cli::parse(u"a = 1 : b = 2\n' comment\nRem another\n\nclFunc.ValueToDouble(\"1\", _\n  \".\")\n").size(),
+            3u);
 }
 
 TEST(CliReaderTest, UnreadableStatementsAreSyntaxErrors) {
@@ -166,12 +167,8 @@ TEST(CliReaderTest, NestingPastTheBoundIsASyntaxError) {
     std::string text;
     int column;
   } cases[] = {
-      {parenthesized(256), 261},
-      {parenthesized(12000), 261},
-      {chain(256), 522},
-      {chain(20000), 522},
-      {calls(256), 1282},
-      {calls(5000), 1282},
+      {parenthesized(256), 261}, {parenthesized(12000), 261}, {chain(256), 522},
+      {chain(20000), 522},       {calls(256), 1282},          {calls(5000), 1282},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 20) + " (" + std::to_string(c.text.size()) + " characters)");
@@ -230,7 +227,8 @@ TEST_F(CliSessionTest, PrintsTheTextFormOfValues) {
 }
 
 TEST_F(CliSessionTest, SubsAndAssignmentsPrintNothing) {
-  EXPECT_EQ(run("clFunc.NumeroSeparaDec \"12,5\"\nclFunc.NumeroSeparaDec(\"7.25\")\nn = 3\nclFunc.FunQuery = \"x\""), "");
+  EXPECT_EQ(run("clFunc.NumeroSeparaDec \"12,5\"\nclFunc.NumeroSeparaDec(\"7.25\")\nn = 3\nclFunc.FunQuery = \"x\""),
+            "");
   EXPECT_EQ(run("clFunc.FunValor & \"|\" & clFunc.FunDecimales\nn\nCall clFunc.SimboloDecSistema()"), "7|25\n3\n");
 }
 
@@ -298,7 +296,8 @@ TEST_F(CliSessionTest, RunnerStopsAtTheFirstFailure) {
   std::vector<cli::Source> sources = {{"tour.bas", 0, "\"first\"\n\nclFunc.TruncarDec(\"x\", 1)\n\"never\""}};
   EXPECT_EQ(cli::runSources(session, sources, err), 1);
   EXPECT_EQ(out.str(), "first\n");
-  EXPECT_EQ(err.str(), "brelmix: tour.bas:3: error 13: No coinciden los tipos (argument 1 (valor) of clFunc.TruncarDec)\n");
+  EXPECT_EQ(err.str(),
+            "brelmix: tour.bas:3: error 13: No coinciden los tipos (argument 1 (valor) of clFunc.TruncarDec)\n");
 }
 
 TEST_F(CliSessionTest, ScriptedAnswersPressTheButtonsInOrder) {
@@ -335,7 +334,9 @@ TEST_F(CliSessionTest, ForLoopsCountAsTheLanguageCounts) {
 
 TEST_F(CliSessionTest, LoopsReportWhereTheyFailAndStopWhenLimited) {
   std::ostringstream err;
-  std::vector<cli::Source> sources = {{"loop.bas", 0, "Set d = CreateObject(\"Scripting.Dictionary\")\nFor i = 1 To 3\n  \"turn \" & i\n  d.Add \"k\", i\nNext"}};
+  std::vector<cli::Source> sources = {
+      {"loop.bas", 0,
+       "Set d = CreateObject(\"Scripting.Dictionary\")\nFor i = 1 To 3\n  \"turn \" & i\n  d.Add \"k\", i\nNext"}};
   EXPECT_EQ(cli::runSources(session, sources, err), 1);
   EXPECT_EQ(out.str(), "turn 1\nturn 2\n");
   EXPECT_EQ(err.str().rfind("brelmix: loop.bas:4: error 457: ", 0), 0u) << err.str();
@@ -349,9 +350,22 @@ TEST_F(CliSessionTest, LoopsReportWhereTheyFailAndStopWhenLimited) {
 }
 
 TEST(CliOptionsTest, ReadsTheCommandLine) {
-  const char* argv[] = {"brelmix", "--locale", "comma", "--answers", "yes,2,Reintentar,sí", "--param",
-                        "MotorBaseDatos=2", "clFunc.FunSeparador", "--window-pictures", "fotos", "--palette",
-                        "255,128,0", "--record-boxes", "cajas.jsonl", "--", "-1"};
+  const char* argv[] = {"brelmix",
+                        "--locale",
+                        "comma",
+                        "--answers",
+                        "yes,2,Reintentar,sí",
+                        "--param",
+                        "MotorBaseDatos=2",
+                        "clFunc.FunSeparador",
+                        "--window-pictures",
+                        "fotos",
+                        "--palette",
+                        "255,128,0",
+                        "--record-boxes",
+                        "cajas.jsonl",
+                        "--",
+                        "-1"};
   cli::Options o = cli::parseOptions(16, argv);
   EXPECT_EQ(o.pictures, "fotos");
   EXPECT_EQ(o.paletteColour, 255 + 128 * 256);

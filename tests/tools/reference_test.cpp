@@ -51,8 +51,10 @@ TEST(ReferenceTest, PagesMatchTheCheckedInReference) {
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
     if (generated.count(name)) continue;
-    if (updateRequested()) fs::remove(entry.path());
-    else ADD_FAILURE() << entry.path().string() << " is not a page of the reference";
+    if (updateRequested())
+      fs::remove(entry.path());
+    else
+      ADD_FAILURE() << entry.path().string() << " is not a page of the reference";
   }
 }
 

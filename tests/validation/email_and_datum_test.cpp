@@ -106,8 +106,8 @@ TEST_F(DatumTest, ValidarCampoChecksDatumThenLengthThenRange) {
       {u"5", 4, 2, 1, 100, longitud, u"Mensaje de Validación"},  // length before range
       {u"150", 4, 0, 1, 100, rango, u"Valor fuera del rango permitido"},
       {u"0.5", 4, 0, 1, 100, rango, u"Valor fuera del rango permitido"},
-      {u"150", 4, 0, 1, 0, u"", u""},   // no range when minimo > maximo
-      {u"150", 5, 0, 1, 100, u"", u""}, // only numbers have a range
+      {u"150", 4, 0, 1, 0, u"", u""},    // no range when minimo > maximo
+      {u"150", 5, 0, 1, 100, u"", u""},  // only numbers have a range
       {u"ab", 5, 3, 0, 0, longitud, u"Mensaje de Validación"},
       {u"x", 4, 0, 1, 100, String(kNoValido) + u"El campo o variable 'CANTIDAD' requiere un valor de tipo NUMERICO!",
        u"Mensaje de Validación"},

@@ -19,8 +19,10 @@ constexpr char16_t kNoValido[] = u"El valor que introdujo no es válido para est
 class FieldValidatorsTest : public ValidationTest {};
 
 TEST_F(FieldValidatorsTest, ValorEnRangoTellsBlankNotNumericAndOutOfRange) {
-  const String nulo = String(u"El campo o variable 'PRECIO UNITARIO' No puede contener un valor NULO o de longitud "
-                             u"cero!") + kOtraVez;
+  const String nulo = String(
+                          u"El campo o variable 'PRECIO UNITARIO' No puede contener un valor NULO o de longitud "
+                          u"cero!") +
+                      kOtraVez;
   const String numerico =
       String(kNoValido) + u"El campo o variable 'PRECIO UNITARIO' requiere un valor de tipo NUMERICO!";
   const String rango = String(kNoValido) + u"El campo o variable 'PRECIO UNITARIO' requiere un valor ENTRE 1 Y 100";
@@ -70,7 +72,7 @@ TEST_F(FieldValidatorsTest, ValorEnRangoWritesTheBoundsAsTheLocaleWritesNumbers)
   }
   useCommaLocale();
   EXPECT_TRUE(f.ValorEnRango(u"1.234,5", u"tasa", 1000, 2000, true));  // read by the locale
-  EXPECT_FALSE(f.ValorEnRango(u"1.5", u"tasa", 1, 2, false));           // 15 with grouping
+  EXPECT_FALSE(f.ValorEnRango(u"1.5", u"tasa", 1, 2, false));          // 15 with grouping
 }
 
 // A box that fails the first time it is asked to show a validation message.
@@ -111,7 +113,8 @@ TEST_F(FieldValidatorsTest, ValorEnRangoFollowsTheRetrySkipProtocol) {
 
 TEST_F(FieldValidatorsTest, ValorLngtudOkAsksForAMinimumLength) {
   const String prompt =
-      u"El campo o variable 'CÓDIGO' contiene un valor de longitud incorrecta !\r\nEscriba un valor correcto en el campo";
+      u"El campo o variable 'CÓDIGO' contiene un valor de longitud incorrecta !\r\nEscriba un valor correcto en el "
+      u"campo";
   struct Case {
     String valor;
     int32_t longitud;
@@ -135,9 +138,12 @@ TEST_F(FieldValidatorsTest, ValueLongOkStopsAtTheLibraryCeiling) {
     bool ok;
     String grouped;
   } cases[] = {
-      {false, u"2147000000", true, u""},      {false, u"", true, u""},
-      {false, u"-99999999999", true, u""},    {false, u"2147000000.4", false, u"2,147,000,000"},
-      {false, u"2147000001", false, u"2,147,000,000"}, {true, u"2147000001", false, u"2.147.000.000"},
+      {false, u"2147000000", true, u""},
+      {false, u"", true, u""},
+      {false, u"-99999999999", true, u""},
+      {false, u"2147000000.4", false, u"2,147,000,000"},
+      {false, u"2147000001", false, u"2,147,000,000"},
+      {true, u"2147000001", false, u"2.147.000.000"},
       {true, u"2.147.000.000,5", false, u"2.147.000.000"},
   };
   for (const auto& c : cases) {
@@ -168,9 +174,15 @@ TEST_F(FieldValidatorsTest, ValorDiferenteCeroTestsTheText) {
     String valor;
     String prompt, title;
   } cases[] = {
-      {u" 0 ", cero, u"Valor inválido"}, {u"0", cero, u"Valor inválido"}, {u"", nulo, kValidacion},
-      {u"  ", nulo, kValidacion},        {u"0.0", u"", u""},              {u"00", u"", u""},
-      {u"0,0", u"", u""},                {u"-0", u"", u""},               {u"abc", u"", u""},
+      {u" 0 ", cero, u"Valor inválido"},
+      {u"0", cero, u"Valor inválido"},
+      {u"", nulo, kValidacion},
+      {u"  ", nulo, kValidacion},
+      {u"0.0", u"", u""},
+      {u"00", u"", u""},
+      {u"0,0", u"", u""},
+      {u"-0", u"", u""},
+      {u"abc", u"", u""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.valor));
@@ -184,9 +196,9 @@ TEST_F(FieldValidatorsTest, NumberValueOkGivesZeroForWhatIsNoNumber) {
     bool comma;
     String valor, expected;
   } cases[] = {
-      {false, u"", u"0"},         {false, u"  ", u"0"},       {false, u"abc", u"0"},
-      {false, u" 12.5 ", u" 12.5 "}, {false, u"1E400", u"0"}, {true, u"12,5", u"12,5"},
-      {true, u"12.5.1", u"12.5.1"}, {true, u"12,5,1", u"0"},    {false, u"($5)", u"($5)"},
+      {false, u"", u"0"},        {false, u"  ", u"0"},     {false, u"abc", u"0"},        {false, u" 12.5 ", u" 12.5 "},
+      {false, u"1E400", u"0"},   {true, u"12,5", u"12,5"}, {true, u"12.5.1", u"12.5.1"}, {true, u"12,5,1", u"0"},
+      {false, u"($5)", u"($5)"},
   };
   for (const auto& c : cases) {
     c.comma ? useCommaLocale() : usePointLocale();
@@ -204,7 +216,8 @@ TEST_F(FieldValidatorsTest, RangoNumeroOkNamesTheEndsUnlessOneIsMissing) {
       {5, 5, u"Desde", u"Hasta", u""},
       {5, 6, u"Desde", u"Hasta", u""},
       {5, 4, u"Desde", u"Hasta", u"Intervalo de valores incorrecto ! \r\nHASTA no puede ser MENOR QUE DESDE"},
-      {5, 4, u"año inicial", u"año final", u"Intervalo de valores incorrecto ! \r\nAÑO FINAL no puede ser MENOR QUE AÑO INICIAL"},
+      {5, 4, u"año inicial", u"año final",
+       u"Intervalo de valores incorrecto ! \r\nAÑO FINAL no puede ser MENOR QUE AÑO INICIAL"},
       {5, 4, u"??", u"Hasta", generic},
       {5, 4, u"Desde", u" ?? ", generic},
       {5, 4, u"", u"", u"Intervalo de valores incorrecto ! \r\n no puede ser MENOR QUE "},
@@ -237,7 +250,7 @@ TEST_F(FieldValidatorsTest, DebeValidarseSkipsBlankAndOmittedValues) {
     String valor, omitido;
     bool expected;
   } cases[] = {
-      {u"??", u"??", false}, {u"x", u"??", true},  {u"   ", u"??", false}, {u"", u"", false},
+      {u"??", u"??", false},  {u"x", u"??", true}, {u"   ", u"??", false}, {u"", u"", false},
       {u" ?? ", u"??", true}, {u"0", u"0", false}, {u"0", u"00", true},    {u"A", u"a", true},
   };
   for (const auto& c : cases)

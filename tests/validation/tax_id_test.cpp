@@ -19,9 +19,12 @@ TEST_F(TaxIdTest, DigitoNitOfCommonIdentifiers) {
     String nit;
     int16_t digit;
   } cases[] = {
-      {u"800123456", 5},   {u"800-123-456", 5}, {u"900000001", 2},    {u"8001234567", 1},
-      {u"1", 8},           {u"0001", 8},        {u"890903938", 8},    {u"800197268", 4},
-      {u"860002964", 4},   {u"12345678901", 2}, {u"99999999999", 8},  {u"5", 7},
+      {u"800123456", 5},   {u"800-123-456", 5},
+      {u"900000001", 2},   {u"8001234567", 1},
+      {u"1", 8},           {u"0001", 8},
+      {u"890903938", 8},   {u"800197268", 4},
+      {u"860002964", 4},   {u"12345678901", 2},
+      {u"99999999999", 8}, {u"5", 7},
       {u"-1-", 8},         {u"1-2-3-4-5-6-7-8-9-0-1", 2},  // 21 characters, 11 after the hyphens
   };
   for (const auto& c : cases) EXPECT_EQ(f.DigitoNit(c.nit), c.digit) << toUtf8(c.nit);
@@ -33,20 +36,20 @@ TEST_F(TaxIdTest, DigitoNitReadsTheLeadingNumberOfOtherTexts) {
     String nit;
     int16_t digit;
   } cases[] = {
-      {u"800.123.456", 6},   // the point ends the number: 800
-      {u"800 123 456", 5},   // blanks inside are skipped (11 characters)
-      {u" 800 123 456 ", -1}, // 13 characters
-      {u"800123456-7x", 1},  // 8001234567 once the hyphen is gone; the x ends it
-      {u"nit 800", -1},      // no leading number
+      {u"800.123.456", 6},     // the point ends the number: 800
+      {u"800 123 456", 5},     // blanks inside are skipped (11 characters)
+      {u" 800 123 456 ", -1},  // 13 characters
+      {u"800123456-7x", 1},    // 8001234567 once the hyphen is gone; the x ends it
+      {u"nit 800", -1},        // no leading number
       {u"+5", 7},
-      {u"1e5", 1},           // 100000
-      {u"1E14", 6},          // 15 digits
-      {u"1E15", -1},         // 16 digits do not fit
-      {u"0.5", 8},           // rounded to 1
-      {u"0.4", -1},          // rounded to 0
-      {u"&H10", 8},          // 16
-      {u"&HFFFF", -1},       // -1: negative
-      {u"&O7", 1},           // 7: 7 x 3 = 21, remainder 10, digit 1
+      {u"1e5", 1},      // 100000
+      {u"1E14", 6},     // 15 digits
+      {u"1E15", -1},    // 16 digits do not fit
+      {u"0.5", 8},      // rounded to 1
+      {u"0.4", -1},     // rounded to 0
+      {u"&H10", 8},     // 16
+      {u"&HFFFF", -1},  // -1: negative
+      {u"&O7", 1},      // 7: 7 x 3 = 21, remainder 10, digit 1
   };
   for (const auto& c : cases) EXPECT_EQ(f.DigitoNit(c.nit), c.digit) << toUtf8(c.nit);
   EXPECT_TRUE(box->shown.empty());
@@ -137,9 +140,8 @@ TEST_F(TaxIdTest, TipoIdEquivGivesTheTwoLetterCode) {
   struct Case {
     String tipo, code;
   } cases[] = {
-      {u" n ", u"NI"}, {u"N", u"NI"},  {u"c", u"CC"},   {u"E", u"CE"}, {u"u", u"NU"}, {u"T", u"TI"},
-      {u"r", u"RC"},   {u"P", u"PA"},  {u"NIT", u"CC"}, {u"", u"CC"},  {u"x", u"CC"}, {u"\tN", u"CC"},
-      {u"NN", u"CC"},  {u"  ", u"CC"},
+      {u" n ", u"NI"}, {u"N", u"NI"},   {u"c", u"CC"}, {u"E", u"CE"}, {u"u", u"NU"},   {u"T", u"TI"},  {u"r", u"RC"},
+      {u"P", u"PA"},   {u"NIT", u"CC"}, {u"", u"CC"},  {u"x", u"CC"}, {u"\tN", u"CC"}, {u"NN", u"CC"}, {u"  ", u"CC"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.TipoIdEquiv(c.tipo), c.code) << toUtf8(c.tipo);
 }

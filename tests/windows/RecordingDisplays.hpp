@@ -200,8 +200,8 @@ class RecordingPhoto : public Recorded<PhotoWindow> {
   }
   TwipsRect bounds() const override { return outer; }
   void setBounds(TwipsRect r) override {
-    log_.record("window " + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.width) +
-                    "," + std::to_string(r.height),
+    log_.record("window " + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.width) + "," +
+                    std::to_string(r.height),
                 "setBounds");
     outer = r;
   }

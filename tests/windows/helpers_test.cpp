@@ -155,7 +155,9 @@ TEST_F(WindowsByNameTest, TheHelpersAndTheWindowClassesAnswerByName) {
   auto grid = std::make_shared<Grid>(std::vector<String>{u"Código", u"Nombre"});
   EXPECT_EQ(call(u"GetCaptionGrid", {Value(std::shared_ptr<Object>(grid)), Value(int16_t{44})}),
             Value(u"Código,Nombre"));
-  EXPECT_EQ(failureNumber([&] { call(u"GetCaptionGrid", {Value(std::shared_ptr<Object>()), Value(int16_t{44})}); }),
+  EXPECT_EQ(failureNumber([&] {
+              call(u"GetCaptionGrid", {Value(std::shared_ptr<Object>()), Value(int16_t{44})});
+            }),
             errObjectNotSet);
   EXPECT_EQ(call(u"AnchoColumna", {Value(int32_t{9000}), Value(u"25")}), Value(int32_t{2250}));
   EXPECT_EQ(failureNumber([&] { call(u"AnchoColumna", {Value(int32_t{2147483647}), Value(200.0)}); }), errOverflow);

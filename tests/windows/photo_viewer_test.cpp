@@ -15,8 +15,7 @@ using Strings = std::vector<std::string>;
 
 class PhotoViewerTest : public WindowsTest {
  protected:
-  PhotoViewerTest()
-      : folder(std::filesystem::temp_directory_path() / ("brelmix-fotos-" + std::to_string(::getpid()))) {
+  PhotoViewerTest() : folder(std::filesystem::temp_directory_path() / ("brelmix-fotos-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "ana.jpg") << "foto";
     std::ofstream(folder / "firma.gif") << "firma";

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "brelmix/clBarPgs.hpp"
+#include "runtime/number_format.hpp"
 #include "tests/support/FailureNumber.hpp"
 #include "tests/windows/WindowsFixture.hpp"
-#include "runtime/number_format.hpp"
 #include "windows/percentage.hpp"
 
 namespace brelmix::test {
@@ -319,8 +319,8 @@ TEST_F(ProgressWindowTest, TheMessageLineNeedsAWindowAndTheTitleIgnoresFailures)
   size_t from = calls().size();
   bar.SetMensaje(u"Leyendo facturas");
   bar.BarTitulo(u"Facturas");
-  EXPECT_EQ(callsSince(from), (Strings{"LabMsg=Leyendo facturas", "repaint LabMsg", "LabTit=Facturas ...",
-                                       "repaint LabTit"}));
+  EXPECT_EQ(callsSince(from),
+            (Strings{"LabMsg=Leyendo facturas", "repaint LabMsg", "LabTit=Facturas ...", "repaint LabTit"}));
   displays->log.failures["setLabel"] = 1;
   bar.BarTitulo(u"Otro");
   EXPECT_EQ(bar.BarTitulo(), u"Otro");

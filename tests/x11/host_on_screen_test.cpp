@@ -15,8 +15,8 @@
 #include <fstream>
 #include <optional>
 
-#include "ScreenShot.hpp"
 #include <sstream>
+#include "ScreenShot.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -119,8 +119,8 @@ class HostOnScreenTest : public ::testing::Test {
     QTest::qWait(static_cast<int>(seconds * 1000));
     const double used = cpuSeconds(host.processId()) - before;
     const double share = used / (clock.elapsed() / 1000.0);
-    std::printf("host's processor time while it waits: %.3f s over %.1f s (%.2f %%)\n", used,
-                clock.elapsed() / 1000.0, 100 * share);
+    std::printf("host's processor time while it waits: %.3f s over %.1f s (%.2f %%)\n", used, clock.elapsed() / 1000.0,
+                100 * share);
     return share;
   }
 
@@ -147,9 +147,10 @@ TEST_F(HostOnScreenTest, TheEndOfARunSleepsUntilTheUserClosesTheViewer) {
   const QString script = dir.filePath(QStringLiteral("visor.bas"));
   QFile file(script);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("clBarPgs.IniciarBar \"Cargando fotos\", 10, True\n"
-             "clMssge.IniciaForMsg \"Un momento\"\n"
-             "clVisFot.ShowVisor \"examples\\fotos\\\", \"Ana Maria\", \"ana.bmp\", \"ana-firma.bmp\"\n");
+  file.write(
+      "clBarPgs.IniciarBar \"Cargando fotos\", 10, True\n"
+      "clMssge.IniciaForMsg \"Un momento\"\n"
+      "clVisFot.ShowVisor \"examples\\fotos\\\", \"Ana Maria\", \"ana.bmp\", \"ana-firma.bmp\"\n");
   file.close();
   start({QStringLiteral("-f"), script});
   ASSERT_TRUE(told(QStringLiteral("close the windows to quit"))) << err.toStdString();
@@ -171,12 +172,13 @@ TEST_F(HostOnScreenTest, TheProgressWindowOnTheScreenIsAsItsPicture) {
   const QString script = dir.filePath(QStringLiteral("barra.bas"));
   QFile file(script);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("clBarPgs.IniciarBar \"Cierre de mes\", 200, True\n"
-             "clBarPgs.SetPosition 0, 0\n"
-             "clBarPgs.SubBarIniciar 10\n"
-             "For i = 1 To 120\n  clBarPgs.Incrementar\nNext\n"
-             "For i = 1 To 5\n  clBarPgs.SubBarIncre\nNext\n"
-             "clVisFot.ShowVisor \"examples\\fotos\\\", \"Ana\", \"ana.bmp\", \"ana-firma.bmp\"\n");
+  file.write(
+      "clBarPgs.IniciarBar \"Cierre de mes\", 200, True\n"
+      "clBarPgs.SetPosition 0, 0\n"
+      "clBarPgs.SubBarIniciar 10\n"
+      "For i = 1 To 120\n  clBarPgs.Incrementar\nNext\n"
+      "For i = 1 To 5\n  clBarPgs.SubBarIncre\nNext\n"
+      "clVisFot.ShowVisor \"examples\\fotos\\\", \"Ana\", \"ana.bmp\", \"ana-firma.bmp\"\n");
   file.close();
   const QString pictures = dir.filePath(QStringLiteral("pictures"));
   start({QStringLiteral("--window-pictures"), pictures, QStringLiteral("-f"), script});

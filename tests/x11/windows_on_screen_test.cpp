@@ -3,16 +3,16 @@
 // cascade, a legend that shows every series, Qt's own texts in Spanish.
 #include <gtest/gtest.h>
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <map>
 #include <set>
 

@@ -15,10 +15,10 @@ std::optional<int32_t> parseAnswer(std::string_view word) {
     int32_t button;
   };
   static const Name names[] = {
-      {u"ok", vbOK},          {u"aceptar", vbOK},       {u"cancel", vbCancel}, {u"cancelar", vbCancel},
-      {u"abort", vbAbort},    {u"anular", vbAbort},     {u"retry", vbRetry},   {u"reintentar", vbRetry},
-      {u"ignore", vbIgnore},  {u"omitir", vbIgnore},    {u"yes", vbYes},       {u"si", vbYes},
-      {u"sí", vbYes},         {u"no", vbNo},
+      {u"ok", vbOK},         {u"aceptar", vbOK},    {u"cancel", vbCancel}, {u"cancelar", vbCancel},
+      {u"abort", vbAbort},   {u"anular", vbAbort},  {u"retry", vbRetry},   {u"reintentar", vbRetry},
+      {u"ignore", vbIgnore}, {u"omitir", vbIgnore}, {u"yes", vbYes},       {u"si", vbYes},
+      {u"sí", vbYes},        {u"no", vbNo},
   };
   String w = fromUtf8(word);
   for (const auto& n : names)
@@ -36,7 +36,8 @@ int32_t ScriptedAnswers::show(StringView prompt, int32_t flags, StringView title
     answers_.pop_front();
     bool offered = false;
     for (int i = 0; i < b.count; ++i) offered = offered || b.buttons[i] == answer;
-    if (offered) pressed = answer;
+    if (offered)
+      pressed = answer;
     else
       terminal_ << "brelmix: the scripted answer " << toUtf8(buttonCaption(answer))
                 << " is not a button of this box; pressing " << toUtf8(buttonCaption(pressed)) << "\n";

@@ -19,8 +19,10 @@ void installSeams(const Options& options, std::shared_ptr<MessageBox> windowBox)
     case Options::Locale::System: platform::resetRegional(); break;
   }
   std::shared_ptr<MessageBox> box;
-  if (options.answers) box = std::make_shared<ScriptedAnswers>(*options.answers, std::cerr);
-  else if (windowBox) box = std::move(windowBox);
+  if (options.answers)
+    box = std::make_shared<ScriptedAnswers>(*options.answers, std::cerr);
+  else if (windowBox)
+    box = std::move(windowBox);
   if (options.boxRecord) {
     auto record = std::make_shared<std::ofstream>(*options.boxRecord, std::ios::app | std::ios::binary);
     if (!*record) throw UsageError("--record-boxes: cannot write " + *options.boxRecord);

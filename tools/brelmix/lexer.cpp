@@ -1,9 +1,9 @@
 #include "lexer.hpp"
 
 #include <charconv>
-#include <system_error>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "names.hpp"
 
@@ -42,7 +42,8 @@ class Lexer {
         text();
       } else if (c == u'#') {
         date();
-      } else if (c == u'&' && i_ + 2 < s_.size() && (s_[i_ + 1] == u'H' || s_[i_ + 1] == u'h' || s_[i_ + 1] == u'O' || s_[i_ + 1] == u'o') &&
+      } else if (c == u'&' && i_ + 2 < s_.size() &&
+                 (s_[i_ + 1] == u'H' || s_[i_ + 1] == u'h' || s_[i_ + 1] == u'O' || s_[i_ + 1] == u'o') &&
                  isRadixDigit(s_[i_ + 2], s_[i_ + 1])) {
         radixNumber();
       } else {
@@ -61,8 +62,10 @@ class Lexer {
   void end(const char16_t* which) {
     if (tokens_.empty()) return;
     Token& last = tokens_.back();
-    if (last.kind != Tok::End) tokens_.push_back({Tok::End, here(), which, {}});
-    else if (which[0] == u'\n') last.text = which;
+    if (last.kind != Tok::End)
+      tokens_.push_back({Tok::End, here(), which, {}});
+    else if (which[0] == u'\n')
+      last.text = which;
   }
 
   bool afterOperand() const {
@@ -121,9 +124,12 @@ class Lexer {
     double d = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), d);
     if (ec != std::errc() || end != digits.data() + digits.size()) throw SyntaxError(at, "number out of range");
-    if (!real && d <= 32767) v = Value(static_cast<int16_t>(d));
-    else if (!real && d <= 2147483647) v = Value(static_cast<int32_t>(d));
-    else v = Value(d);
+    if (!real && d <= 32767)
+      v = Value(static_cast<int16_t>(d));
+    else if (!real && d <= 2147483647)
+      v = Value(static_cast<int32_t>(d));
+    else
+      v = Value(d);
     push({Tok::Literal, at, String(s_.substr(start, i_ - start)), v}, static_cast<int>(i_ - start));
   }
 
@@ -133,7 +139,8 @@ class Lexer {
     while (i_ < s_.size() && isNamePart(s_[i_])) ++i_;
     col_ += static_cast<int>(i_ - start);
     String word(s_.substr(start, i_ - start));
-    if (atStatementStart() && sameName(word, u"Rem") && (i_ == s_.size() || s_[i_] == u' ' || s_[i_] == u'\t' || s_[i_] == u'\r' || s_[i_] == u'\n')) {
+    if (atStatementStart() && sameName(word, u"Rem") &&
+        (i_ == s_.size() || s_[i_] == u' ' || s_[i_] == u'\t' || s_[i_] == u'\r' || s_[i_] == u'\n')) {
       skipComment();
       return;
     }

@@ -12,8 +12,25 @@
 namespace brelmix::cli {
 
 enum class Tok {
-  Name, Literal, Dot, LParen, RParen, Comma, Equals, Minus, Ampersand,
-  Plus, Star, Slash, Backslash, Caret, Less, Greater, LessEqual, GreaterEqual, NotEqual,
+  Name,
+  Literal,
+  Dot,
+  LParen,
+  RParen,
+  Comma,
+  Equals,
+  Minus,
+  Ampersand,
+  Plus,
+  Star,
+  Slash,
+  Backslash,
+  Caret,
+  Less,
+  Greater,
+  LessEqual,
+  GreaterEqual,
+  NotEqual,
   End,  // a statement's end: a line end (text "\n") or ":" (text ":")
   EndOfInput
 };

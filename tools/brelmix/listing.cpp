@@ -46,8 +46,9 @@ bool listMembers(std::ostream& out, const std::string& className) {
 bool printMemberHelp(std::ostream& out, const std::string& name) {
   // CLASS.MEMBER, else a class by name or identifier ("ADODB.Recordset").
   const size_t point = name.rfind('.');
-  const String text = point == std::string::npos ? String()
-                      : automation::memberHelp(fromUtf8(name.substr(0, point)), fromUtf8(name.substr(point + 1)));
+  const String text = point == std::string::npos
+                          ? String()
+                          : automation::memberHelp(fromUtf8(name.substr(0, point)), fromUtf8(name.substr(point + 1)));
   if (text.empty()) return listMembers(out, name);
   out << toUtf8(text);
   return true;

@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
     std::cerr << "brelmix: start-up: " << describeCurrentFailure() << "\n";
     return 1;
   }
-  const int status = interactive ? runInteractive(session, std::cin, std::cerr) : runSources(session, sources, std::cerr);
+  const int status =
+      interactive ? runInteractive(session, std::cin, std::cerr) : runSources(session, sources, std::cerr);
   if (windows) windows->finish();
   return status;
 }

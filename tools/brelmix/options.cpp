@@ -15,7 +15,8 @@ std::deque<int32_t> parseAnswers(const std::string& list) {
     size_t comma = list.find(',', start);
     std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     auto answer = parseAnswer(word);
-    if (!answer) throw UsageError("--answers: '" + word + "' is not a button (1-7, ok, cancel, abort, retry, ignore, yes, no)");
+    if (!answer)
+      throw UsageError("--answers: '" + word + "' is not a button (1-7, ok, cancel, abort, retry, ignore, yes, no)");
     out.push_back(*answer);
     if (comma == std::string::npos) return out;
     start = comma + 1;
@@ -30,7 +31,8 @@ int32_t parseColour(const std::string& text) {
     size_t end = i < 2 ? text.find(',', start) : text.size();
     std::string part = end == std::string::npos ? std::string() : text.substr(start, end - start);
     bool digits = !part.empty() && part.size() <= 3 && part.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits || std::stoi(part) > 255) throw UsageError("--palette: expected R,G,B (0-255 each) or cancel, got '" + text + "'");
+    if (!digits || std::stoi(part) > 255)
+      throw UsageError("--palette: expected R,G,B (0-255 each) or cancel, got '" + text + "'");
     parts[i] = std::stoi(part);
     start = end + 1;
   }
@@ -75,10 +77,14 @@ Options parseOptions(int argc, const char* const* argv) {
       o.file = value(a);
     } else if (a == "--locale") {
       std::string l = value(a);
-      if (l == "point") o.locale = Options::Locale::Point;
-      else if (l == "comma") o.locale = Options::Locale::Comma;
-      else if (l == "system") o.locale = Options::Locale::System;
-      else throw UsageError("--locale: '" + l + "' is not point, comma or system");
+      if (l == "point")
+        o.locale = Options::Locale::Point;
+      else if (l == "comma")
+        o.locale = Options::Locale::Comma;
+      else if (l == "system")
+        o.locale = Options::Locale::System;
+      else
+        throw UsageError("--locale: '" + l + "' is not point, comma or system");
     } else if (a == "--answers") {
       o.answers = parseAnswers(value(a));
     } else if (a == "--answer-default") {
@@ -96,8 +102,10 @@ Options parseOptions(int argc, const char* const* argv) {
     } else if (a == "--palette") {
       std::string choice = value(a);
       o.paletteCancel = choice == "cancel";
-      if (o.paletteCancel) o.paletteColour.reset();
-      else o.paletteColour = parseColour(choice);
+      if (o.paletteCancel)
+        o.paletteColour.reset();
+      else
+        o.paletteColour = parseColour(choice);
     } else if (a == "--record-boxes") {
       o.boxRecord = value(a);
     } else if (a == "--command") {

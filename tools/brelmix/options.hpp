@@ -25,14 +25,14 @@ struct Options {
   std::optional<std::string> file;      // -f FILE ("-" is standard input)
   enum class Locale { System, Point, Comma };
   Locale locale = Locale::System;
-  std::optional<std::deque<int32_t>> answers;  // --answers, or empty with --answer-default
+  std::optional<std::deque<int32_t>> answers;                   // --answers, or empty with --answer-default
   std::vector<std::pair<std::string, std::string>> parameters;  // --param NAME=VALUE
-  bool windows = true;                      // --no-windows turns them off
-  std::optional<std::string> pictures;      // --window-pictures DIR
-  std::optional<int32_t> paletteColour;     // --palette R,G,B (a Long colour), or
-  bool paletteCancel = false;               // --palette cancel
-  std::optional<std::string> boxRecord;     // --record-boxes FILE
-  std::string command;                      // --command TEXT, what Command returns
+  bool windows = true;                                          // --no-windows turns them off
+  std::optional<std::string> pictures;                          // --window-pictures DIR
+  std::optional<int32_t> paletteColour;                         // --palette R,G,B (a Long colour), or
+  bool paletteCancel = false;                                   // --palette cancel
+  std::optional<std::string> boxRecord;                         // --record-boxes FILE
+  std::string command;                                          // --command TEXT, what Command returns
 };
 
 // Throws UsageError.

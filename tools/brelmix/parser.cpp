@@ -77,17 +77,50 @@ std::optional<Value> keywordValue(StringView word) {
     int16_t value;
   };
   static const Constant numbers[] = {
-      {u"vbOKOnly", 0},      {u"vbOKCancel", 1},         {u"vbAbortRetryIgnore", 2}, {u"vbYesNoCancel", 3},
-      {u"vbYesNo", 4},       {u"vbRetryCancel", 5},      {u"vbCritical", 16},        {u"vbQuestion", 32},
-      {u"vbExclamation", 48}, {u"vbInformation", 64},    {u"vbDefaultButton1", 0},   {u"vbDefaultButton2", 256},
-      {u"vbDefaultButton3", 512}, {u"vbOK", 1},          {u"vbCancel", 2},           {u"vbAbort", 3},
-      {u"vbRetry", 4},       {u"vbIgnore", 5},           {u"vbYes", 6},              {u"vbNo", 7},
-      {u"vbSunday", 1},      {u"vbMonday", 2},           {u"vbTuesday", 3},          {u"vbWednesday", 4},
-      {u"vbThursday", 5},    {u"vbFriday", 6},           {u"vbSaturday", 7},         {u"vbBinaryCompare", 0},
-      {u"vbTextCompare", 1}, {u"vbEmpty", 0},            {u"vbNull", 1},             {u"vbInteger", 2},
-      {u"vbLong", 3},        {u"vbDouble", 5},           {u"vbCurrency", 6},         {u"vbDate", 7},
-      {u"vbString", 8},      {u"vbObject", 9},           {u"vbBoolean", 11},         {u"vbGeneralDate", 0},
-      {u"vbLongDate", 1},    {u"vbShortDate", 2},        {u"vbLongTime", 3},         {u"vbShortTime", 4},
+      {u"vbOKOnly", 0},
+      {u"vbOKCancel", 1},
+      {u"vbAbortRetryIgnore", 2},
+      {u"vbYesNoCancel", 3},
+      {u"vbYesNo", 4},
+      {u"vbRetryCancel", 5},
+      {u"vbCritical", 16},
+      {u"vbQuestion", 32},
+      {u"vbExclamation", 48},
+      {u"vbInformation", 64},
+      {u"vbDefaultButton1", 0},
+      {u"vbDefaultButton2", 256},
+      {u"vbDefaultButton3", 512},
+      {u"vbOK", 1},
+      {u"vbCancel", 2},
+      {u"vbAbort", 3},
+      {u"vbRetry", 4},
+      {u"vbIgnore", 5},
+      {u"vbYes", 6},
+      {u"vbNo", 7},
+      {u"vbSunday", 1},
+      {u"vbMonday", 2},
+      {u"vbTuesday", 3},
+      {u"vbWednesday", 4},
+      {u"vbThursday", 5},
+      {u"vbFriday", 6},
+      {u"vbSaturday", 7},
+      {u"vbBinaryCompare", 0},
+      {u"vbTextCompare", 1},
+      {u"vbEmpty", 0},
+      {u"vbNull", 1},
+      {u"vbInteger", 2},
+      {u"vbLong", 3},
+      {u"vbDouble", 5},
+      {u"vbCurrency", 6},
+      {u"vbDate", 7},
+      {u"vbString", 8},
+      {u"vbObject", 9},
+      {u"vbBoolean", 11},
+      {u"vbGeneralDate", 0},
+      {u"vbLongDate", 1},
+      {u"vbShortDate", 2},
+      {u"vbLongTime", 3},
+      {u"vbShortTime", 4},
   };
   for (const Constant& c : numbers)
     if (sameName(word, c.name)) return Value(c.value);
@@ -101,9 +134,10 @@ std::optional<Value> keywordValue(StringView word) {
 
 // Words that are operators or parts of statements, never a variable's name.
 bool reserved(StringView word) {
-  for (const char16_t* w : {u"And", u"Or", u"Not", u"Xor", u"Mod", u"Is", u"Then", u"Else", u"ElseIf", u"End",
-                            u"To", u"Step", u"Next", u"Loop", u"Wend", u"In", u"Each", u"Dim", u"If", u"For",
-                            u"Do", u"While", u"Until", u"Exit", u"Set", u"Call", u"Option", u"As", u"Rem"})
+  for (const char16_t* w :
+       {u"And", u"Or",    u"Not",   u"Xor",  u"Mod",  u"Is",   u"Then",   u"Else", u"ElseIf", u"End",
+        u"To",  u"Step",  u"Next",  u"Loop", u"Wend", u"In",   u"Each",   u"Dim",  u"If",     u"For",
+        u"Do",  u"While", u"Until", u"Exit", u"Set",  u"Call", u"Option", u"As",   u"Rem"})
     if (sameName(word, w)) return true;
   return false;
 }
@@ -112,9 +146,7 @@ bool assignable(const Expr& e) {
   return e.kind == Expr::Kind::Name || e.kind == Expr::Kind::Member || e.kind == Expr::Kind::Call;
 }
 
-bool isLineEnd(const Token& t) {
-  return t.kind == Tok::EndOfInput || (t.kind == Tok::End && t.text == u"\n");
-}
+bool isLineEnd(const Token& t) { return t.kind == Tok::EndOfInput || (t.kind == Tok::End && t.text == u"\n"); }
 
 // The constructs a block is inside, for Exit and for the words that close it.
 enum class Block { Top, For, Do, While, If, OneLineIf };
@@ -155,7 +187,8 @@ class Parser {
       case Block::For: return isWord(u"Next");
       case Block::Do: return isWord(u"Loop");
       case Block::While: return isWord(u"Wend");
-      case Block::If: return isWord(u"ElseIf") || isWord(u"Else") || (isWord(u"End") && isWord(u"If", 1)) || isWord(u"EndIf");
+      case Block::If:
+        return isWord(u"ElseIf") || isWord(u"Else") || (isWord(u"End") && isWord(u"If", 1)) || isWord(u"EndIf");
       case Block::OneLineIf: return isWord(u"Else") || isLineEnd(peek());
     }
     return false;
@@ -199,8 +232,10 @@ class Parser {
       out.push_back(statement());
       if (b == Block::OneLineIf) {
         // Statements of a one-line If follow each other after ":".
-        if (peek().kind == Tok::End && peek().text == u":") ++p_;
-        else if (!closes(b)) throw SyntaxError(peek().at, "expected the end of the statement");
+        if (peek().kind == Tok::End && peek().text == u":")
+          ++p_;
+        else if (!closes(b))
+          throw SyntaxError(peek().at, "expected the end of the statement");
         continue;
       }
       if (peek().kind != Tok::End && peek().kind != Tok::EndOfInput)
@@ -229,8 +264,10 @@ class Parser {
       s.value = expression();
       expectWord(u"To");
       s.limit = expression();
-      if (takeWord(u"Step")) s.step = expression();
-      else s.step = literal(s.at, Value(static_cast<int16_t>(1)));
+      if (takeWord(u"Step"))
+        s.step = expression();
+      else
+        s.step = literal(s.at, Value(static_cast<int16_t>(1)));
     }
     loops_.push_back(Block::For);
     s.body = block(Block::For);
@@ -687,9 +724,9 @@ class Parser {
 
   std::vector<Token> t_;
   size_t p_ = 0;
-  int nesting_ = 0;            // expressions being read, one inside the other
-  int depth_ = 0;              // blocks being read, one inside the other
-  std::vector<Block> loops_;   // the loops around the statement being read
+  int nesting_ = 0;           // expressions being read, one inside the other
+  int depth_ = 0;             // blocks being read, one inside the other
+  std::vector<Block> loops_;  // the loops around the statement being read
 };
 
 }  // namespace
@@ -702,7 +739,8 @@ bool isComplete(StringView source) {
     return true;
   } catch (const SyntaxError& e) {
     const std::string m = e.what();
-    return !(m == "For without Next" || m == "Do without Loop" || m == "While without Wend" || m == "If without End If");
+    return !(m == "For without Next" || m == "Do without Loop" || m == "While without Wend" ||
+             m == "If without End If");
   }
 }
 

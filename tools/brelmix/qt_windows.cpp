@@ -50,7 +50,8 @@ class QtHostWindows final : public HostWindows {
       app_.installEventFilter(pictures_.get());
     }
     qt::setModalHook([this](QWidget& window) { modalShown(window); });
-    qt::setPrintedHook([&err](const QString& pdf) { err << "brelmix: the chart was printed to " << pdf.toStdString() << "\n"; });
+    qt::setPrintedHook(
+        [&err](const QString& pdf) { err << "brelmix: the chart was printed to " << pdf.toStdString() << "\n"; });
   }
 
   ~QtHostWindows() override {
@@ -138,8 +139,10 @@ class QtHostWindows final : public HostWindows {
     }
     if (!unattended_) return;
     if (auto* box = qobject_cast<QMessageBox*>(&window)) {
-      if (QAbstractButton* b = box->escapeButton()) b->click();
-      else box->reject();
+      if (QAbstractButton* b = box->escapeButton())
+        b->click();
+      else
+        box->reject();
     } else {
       window.close();
     }

@@ -46,8 +46,8 @@ bool isClassName(StringView name) {
 }
 
 bool isObjectType(const String& type) {
-  static const char16_t* const scalars[] = {u"INTEGER", u"LONG", u"DOUBLE", u"SINGLE", u"CURRENCY",
-                                            u"DATE",    u"STRING", u"BOOLEAN", u"BYTE", u"VARIANT"};
+  static const char16_t* const scalars[] = {u"INTEGER", u"LONG",   u"DOUBLE",  u"SINGLE", u"CURRENCY",
+                                            u"DATE",    u"STRING", u"BOOLEAN", u"BYTE",   u"VARIANT"};
   if (type.empty()) return false;
   for (const char16_t* s : scalars)
     if (type == s) return false;
@@ -184,8 +184,10 @@ void Session::checkExpr(const Expr& e) {
         checkExpr(*e.target);
       return;
     case Expr::Kind::Call:
-      if (e.target->kind == Expr::Kind::Name) checkName(e.target->name, e.target->at, true);
-      else checkExpr(*e.target);
+      if (e.target->kind == Expr::Kind::Name)
+        checkName(e.target->name, e.target->at, true);
+      else
+        checkExpr(*e.target);
       for (const Expr& a : e.arguments) checkExpr(a);
       return;
     case Expr::Kind::Concat:
@@ -353,7 +355,7 @@ void Session::run(const Statement& s) {
       bool yields = true;
       Value v = s.target.kind == Expr::Kind::Member ? reach(s.target, CallKind::PropertyGet, &yields)
                 : s.target.kind == Expr::Kind::Call ? call(s.target, &yields)
-                                                     : evaluate(s.target);
+                                                    : evaluate(s.target);
       if (yields) out_ << toUtf8(textOf(v)) << '\n';
       out_.flush();
       return;
@@ -470,7 +472,8 @@ Value Session::callName(const Expr& e) {
       if (args.size() != 1) fail(errSubscript, name + u" has one dimension");
       return array->at(CLng(args[0]));
     }
-    if (const auto* o = held.get<std::shared_ptr<Object>>(); o && *o) return invoke(**o, u"Item", CallKind::PropertyGet, args);
+    if (const auto* o = held.get<std::shared_ptr<Object>>(); o && *o)
+      return invoke(**o, u"Item", CallKind::PropertyGet, args);
     fail(errTypeMismatch, name + u" is not an array");
   }
   const Builtin* f = findBuiltin(name);
@@ -512,7 +515,8 @@ void Session::writeBack(const Expr& call, const std::vector<Value>& args) {
     String key = foldName(a.name);
     auto found = variables_.find(key);
     if (found != variables_.end()) {
-      if (!(found->second.value == args[i])) assignVariable(key, args[i], args[i].isObject() ? CallKind::PropertySet : CallKind::PropertyLet);
+      if (!(found->second.value == args[i]))
+        assignVariable(key, args[i], args[i].isObject() ? CallKind::PropertySet : CallKind::PropertyLet);
     } else if (!objects_.count(key) && !isClassName(a.name) && !findBuiltin(a.name)) {
       variables_[key] = Variable{args[i], u""};
     }
@@ -521,7 +525,8 @@ void Session::writeBack(const Expr& call, const std::vector<Value>& args) {
 
 void Session::assignVariable(const String& key, Value v, CallKind kind) {
   Variable& var = variables_[key];
-  if (isObjectType(var.type) && kind != CallKind::PropertySet) fail(errObjectNotSet, u"an object variable is assigned with Set");
+  if (isObjectType(var.type) && kind != CallKind::PropertySet)
+    fail(errObjectNotSet, u"an object variable is assigned with Set");
   var.value = converted(var.type, std::move(v));
 }
 

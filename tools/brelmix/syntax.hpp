@@ -48,9 +48,25 @@ class UndefinedVariable : public SyntaxError {
 };
 
 enum class Operator {
-  Power, Negate, Multiply, Divide, IntDivide, Modulo, Add, Subtract,
-  Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Is,
-  Not, And, Or, Xor,
+  Power,
+  Negate,
+  Multiply,
+  Divide,
+  IntDivide,
+  Modulo,
+  Add,
+  Subtract,
+  Equal,
+  NotEqual,
+  Less,
+  Greater,
+  LessEqual,
+  GreaterEqual,
+  Is,
+  Not,
+  And,
+  Or,
+  Xor,
 };
 
 struct Expr {
@@ -92,29 +108,29 @@ struct Branch {
 
 struct Statement {
   enum class Kind {
-    Evaluate,        // expression: its value is printed
-    Call,            // Call statement: the result is discarded
-    Let,             // target = value
-    Set,             // Set target = value
-    For,             // For target = value To limit Step step: body, Next
-    ForEach,         // For Each target In value: body, Next
-    If,              // branches (If, ElseIf...), then body as Else
-    Do,              // Do [While|Until value] body Loop [While|Until value]
+    Evaluate,  // expression: its value is printed
+    Call,      // Call statement: the result is discarded
+    Let,       // target = value
+    Set,       // Set target = value
+    For,       // For target = value To limit Step step: body, Next
+    ForEach,   // For Each target In value: body, Next
+    If,        // branches (If, ElseIf...), then body as Else
+    Do,        // Do [While|Until value] body Loop [While|Until value]
     ExitFor,
     ExitDo,
-    Dim,             // declarations
+    Dim,  // declarations
     OptionExplicit,
   };
   enum class Test { None, WhileBefore, UntilBefore, WhileAfter, UntilAfter };
   Kind kind = Kind::Evaluate;
   Position at;
-  Expr target;  // the expression, or the target of an assignment (the loop's counter)
-  Expr value;   // the value assigned (the counter's first value, the collection, Do's condition)
-  Expr limit;   // For: the last value
-  Expr step;    // For: 1 unless given
-  Test test = Test::None;                // Do
-  std::vector<Branch> branches;          // If
-  std::vector<Statement> body;           // the statements repeated; If's Else part
+  Expr target;                   // the expression, or the target of an assignment (the loop's counter)
+  Expr value;                    // the value assigned (the counter's first value, the collection, Do's condition)
+  Expr limit;                    // For: the last value
+  Expr step;                     // For: 1 unless given
+  Test test = Test::None;        // Do
+  std::vector<Branch> branches;  // If
+  std::vector<Statement> body;   // the statements repeated; If's Else part
   std::vector<Declaration> declarations;  // Dim
 };
 

@@ -50,8 +50,7 @@ void WindowPictures::write(Seen& s) {
   if (!written) {
     err_ << "brelmix: cannot write the picture " << s.file.toStdString() << "\n";
   } else if (!s.told) {
-    err_ << "brelmix: picture of " << s.window->objectName().toStdString() << " in " << s.file.toStdString()
-         << "\n";
+    err_ << "brelmix: picture of " << s.window->objectName().toStdString() << " in " << s.file.toStdString() << "\n";
     s.told = true;
   }
 }

@@ -23,10 +23,10 @@ namespace brelmix::qt::detail {
 QColor seriesColour(int i) {
   // Blue, red, green and orange first, as the classic chart control began; then hues and
   // shades that stay apart from them and from each other.
-  static const QColor colours[kSeriesColours] = {
-      QColor(31, 90, 200),   QColor(220, 30, 40),  QColor(40, 150, 50),   QColor(255, 140, 0),
-      QColor(130, 60, 170),  QColor(0, 170, 190),  QColor(140, 90, 40),   QColor(235, 100, 190),
-      QColor(150, 160, 20),  QColor(100, 100, 100), QColor(20, 30, 100),  QColor(250, 210, 60)};
+  static const QColor colours[kSeriesColours] = {QColor(31, 90, 200),   QColor(220, 30, 40),   QColor(40, 150, 50),
+                                                 QColor(255, 140, 0),   QColor(130, 60, 170),  QColor(0, 170, 190),
+                                                 QColor(140, 90, 40),   QColor(235, 100, 190), QColor(150, 160, 20),
+                                                 QColor(100, 100, 100), QColor(20, 30, 100),   QColor(250, 210, 60)};
   return colours[((i % kSeriesColours) + kSeriesColours) % kSeriesColours];
 }
 
@@ -36,11 +36,16 @@ enum Kind { Bars, Lines, Areas, Steps, Combination, Pie, Ring };
 
 Kind kindOf(int type) {
   switch (type) {
-    case 0: case 1: return Bars;
-    case 2: case 3: return Lines;
-    case 4: case 5: return Areas;
-    case 6: case 7: return Steps;
-    case 8: case 9: return Combination;
+    case 0:
+    case 1: return Bars;
+    case 2:
+    case 3: return Lines;
+    case 4:
+    case 5: return Areas;
+    case 6:
+    case 7: return Steps;
+    case 8:
+    case 9: return Combination;
     case 15: return Ring;
     default: return Pie;
   }
@@ -84,14 +89,19 @@ class Builder {
   std::vector<LegendEntry> build() {
     switch (kindOf(d_.type)) {
       case Bars: bars(0, columns()); break;
-      case Lines: for (int c = 0; c < columns(); ++c) line(c, false); break;
+      case Lines:
+        for (int c = 0; c < columns(); ++c) line(c, false);
+        break;
       case Areas: stackedAreas(); break;
-      case Steps: for (int c = 0; c < columns(); ++c) line(c, true); break;
+      case Steps:
+        for (int c = 0; c < columns(); ++c) line(c, true);
+        break;
       case Combination:
         bars(0, 1);
         for (int c = 1; c < columns(); ++c) line(c, false);
         break;
-      case Pie: case Ring: pies(kindOf(d_.type) == Ring); return legend_;
+      case Pie:
+      case Ring: pies(kindOf(d_.type) == Ring); return legend_;
     }
     axes();
     return legend_;
@@ -170,8 +180,10 @@ class Builder {
       area->setName(d_.series[c]);
       const QColor colour = seriesColour(c);
       legend_.push_back({d_.series[c], colour, false});
-      if (deep_) area->setBrush(shadedBrush(colour));
-      else area->setColor(colour);
+      if (deep_)
+        area->setBrush(shadedBrush(colour));
+      else
+        area->setColor(colour);
       area->setPen(QPen(colour.darker(deep_ ? 220 : 150), deep_ ? 2 : 1));
       add(area);
     }
@@ -186,7 +198,8 @@ class Builder {
       pie->setName(d_.series[c]);
       for (int r = 0; r < rows(); ++r) {
         QPieSlice* slice = pie->append(d_.categories[r], std::max(0.0, value(r, c)));
-        slice->setLabel(d_.categories[r] + QStringLiteral(": ") + d_.labels[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+        slice->setLabel(d_.categories[r] + QStringLiteral(": ") +
+                        d_.labels[static_cast<size_t>(r)][static_cast<size_t>(c)]);
         slice->setLabelVisible(true);
         slice->setColor(seriesColour(r));
         slice->setBorderColor(Qt::white);
@@ -245,7 +258,8 @@ std::vector<LegendEntry> drawChart(QChart& chart, const ChartData& data) {
   // The axis numbers in the regional symbols the grid uses: decimal comma with point
   // grouping, or decimal point with comma grouping.
   const bool comma = platform::regional().decimalSymbol == u',';
-  chart.setLocale(comma ? QLocale(QLocale::Spanish, QLocale::Colombia) : QLocale(QLocale::English, QLocale::UnitedStates));
+  chart.setLocale(comma ? QLocale(QLocale::Spanish, QLocale::Colombia)
+                        : QLocale(QLocale::English, QLocale::UnitedStates));
   chart.setLocalizeNumbers(true);
   std::vector<LegendEntry> legend = Builder(chart, data).build();
   if (!data.legend) legend.clear();

@@ -32,9 +32,7 @@ void ChartLegend::setEntries(std::vector<LegendEntry> entries) {
 
 int ChartLegend::rowHeight() const { return fontMetrics().height() + 4; }
 
-int ChartLegend::rowsPerColumn(int height) const {
-  return std::max(1, (height - 2 * kMargin) / rowHeight());
-}
+int ChartLegend::rowsPerColumn(int height) const { return std::max(1, (height - 2 * kMargin) / rowHeight()); }
 
 std::vector<int> ChartLegend::columnWidths(int height) const {
   const int rows = rowsPerColumn(height);

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QGraphicsLayout>
 #include <QClipboard>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,8 +19,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
-#include <QFileInfo>
-#include <QHBoxLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QResizeEvent>
@@ -164,8 +164,10 @@ class ChartWidget final : public QMainWindow {
   // Every key reaches the window first: its controls never take the focus.
   void keyPressEvent(QKeyEvent* e) override {
     const int code = keyCode(*e);
-    if (code && events) events->keyDown(code);
-    else QMainWindow::keyPressEvent(e);
+    if (code && events)
+      events->keyDown(code);
+    else
+      QMainWindow::keyPressEvent(e);
   }
   void resizeEvent(QResizeEvent* e) override {
     QMainWindow::resizeEvent(e);
@@ -178,10 +180,9 @@ class ChartWidget final : public QMainWindow {
     options->setObjectName(QStringLiteral("Mnu00"));
     QMenu* types = options->addMenu(QStringLiteral("&Tipo de Gráfico"));
     types->setObjectName(QStringLiteral("MnuOpt0"));
-    static const std::array<const char16_t*, 9> kTypes{u"&Barras 2D",   u"Líneas &3D", u"Líneas &2D",
-                                                       u"Areas 3D",     u"Areas 2D",   u"Paso 3D",
-                                                       u"Paso 2D",      u"Barras 3D/Combinado",
-                                                       u"Barras 2D/Combinado"};
+    static const std::array<const char16_t*, 9> kTypes{
+        u"&Barras 2D", u"Líneas &3D", u"Líneas &2D",          u"Areas 3D",           u"Areas 2D",
+        u"Paso 3D",    u"Paso 2D",    u"Barras 3D/Combinado", u"Barras 2D/Combinado"};
     for (int i = 1; i <= 9; ++i) {
       QAction* a = types->addAction(QString::fromUtf16(kTypes[static_cast<size_t>(i - 1)]));
       a->setObjectName(QStringLiteral("MnuTip%1").arg(i));
@@ -218,7 +219,8 @@ class QtChartWindow final : public QtWindow<ChartWindow, ChartWidget> {
     modalShown(w);
     QPointer<ChartWidget> guard(&w);
     QEventLoop loop;
-    while (guard && guard->isVisible() && widgetOrNull() == guard.data()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    while (guard && guard->isVisible() && widgetOrNull() == guard.data())
+      loop.processEvents(QEventLoop::WaitForMoreEvents);
   }
 
   // The grid: its header row is row 0, its header column column 0.
@@ -243,9 +245,9 @@ class QtChartWindow final : public QtWindow<ChartWindow, ChartWidget> {
     checkCell(row, col);
     const QTableWidget* g = widget().grid;
     const QTableWidgetItem* item = row == 0 && col == 0 ? nullptr
-                                   : row == 0          ? g->horizontalHeaderItem(col - 1)
-                                   : col == 0          ? g->verticalHeaderItem(row - 1)
-                                                       : g->item(row - 1, col - 1);
+                                   : row == 0           ? g->horizontalHeaderItem(col - 1)
+                                   : col == 0           ? g->verticalHeaderItem(row - 1)
+                                                        : g->item(row - 1, col - 1);
     if (row == 0 && col == 0) return corner_;
     return item ? fromQ(item->text()) : String();
   }
@@ -253,9 +255,12 @@ class QtChartWindow final : public QtWindow<ChartWindow, ChartWidget> {
     checkCell(row, col);
     QTableWidget* g = widget().grid;
     const QString t = toQ(text);
-    if (row == 0 && col == 0) corner_ = String(text);
-    else if (row == 0) g->setHorizontalHeaderItem(col - 1, new QTableWidgetItem(t));
-    else if (col == 0) g->setVerticalHeaderItem(row - 1, new QTableWidgetItem(t));
+    if (row == 0 && col == 0)
+      corner_ = String(text);
+    else if (row == 0)
+      g->setHorizontalHeaderItem(col - 1, new QTableWidgetItem(t));
+    else if (col == 0)
+      g->setVerticalHeaderItem(row - 1, new QTableWidgetItem(t));
     else {
       auto* item = new QTableWidgetItem(t);
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -265,8 +270,10 @@ class QtChartWindow final : public QtWindow<ChartWindow, ChartWidget> {
   void setColumnWidth(int32_t col, int32_t twips) override {
     checkCell(0, col);
     QTableWidget* g = widget().grid;
-    if (col == 0) g->verticalHeader()->setFixedWidth(toPixelsX(twips));
-    else g->setColumnWidth(col - 1, toPixelsX(twips));
+    if (col == 0)
+      g->verticalHeader()->setFixedWidth(toPixelsX(twips));
+    else
+      g->setColumnWidth(col - 1, toPixelsX(twips));
   }
 
   // The chart's data, kind and texts; drawn on redraw().
@@ -347,7 +354,8 @@ class QtChartWindow final : public QtWindow<ChartWindow, ChartWidget> {
   }
 
   void setWaitPointer(bool wait) override {
-    if (wait) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (wait)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
     else
       while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }
@@ -375,7 +383,8 @@ class QtChartWindow final : public QtWindow<ChartWindow, ChartWidget> {
     // origin, keeping its proportions.
     printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter painter;
-    if (!painter.begin(&printer)) raise(kErrPrinter, pdf.isEmpty() ? kNoPrinter : u"No se puede escribir el archivo PDF");
+    if (!painter.begin(&printer))
+      raise(kErrPrinter, pdf.isEmpty() ? kNoPrinter : u"No se puede escribir el archivo PDF");
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = std::min(page.width() / static_cast<double>(picture.width()),
                                   page.height() / static_cast<double>(picture.height()));

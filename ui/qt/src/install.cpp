@@ -4,8 +4,8 @@
 #include <QClipboard>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QPixmap>
+#include <QTranslator>
 #include <QWidget>
 
 #include "brelmix/Clipboard.hpp"
@@ -49,12 +49,14 @@ void translateQt() {
   auto* translator = new QTranslator(QCoreApplication::instance());
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   const QLocale user = QLocale::system();
-  const bool translated = (user.language() != QLocale::C && translator->load(user, QStringLiteral("qtbase"),
-                                                                             QStringLiteral("_"), folder)) ||
-                          translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                           folder);
-  if (translated) QCoreApplication::installTranslator(translator);
-  else delete translator;
+  const bool translated =
+      (user.language() != QLocale::C &&
+       translator->load(user, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) ||
+      translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+  if (translated)
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
 }
 
 }  // namespace

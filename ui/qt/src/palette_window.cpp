@@ -80,8 +80,10 @@ class PalDialog final : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() == Qt::Key_Escape) cancel();
-    else QDialog::keyPressEvent(e);
+    if (e->key() == Qt::Key_Escape)
+      cancel();
+    else
+      QDialog::keyPressEvent(e);
   }
   void closeEvent(QCloseEvent* e) override {
     closedByUser = true;

@@ -26,9 +26,9 @@ namespace {
 
 using detail::toQ;
 
-constexpr int kDpi = 600;            // painter units per inch
-constexpr double kMarginMm = 15.0;   // every side
-constexpr double kFooterMm = 8.0;    // the footer's band inside the bottom margin
+constexpr int kDpi = 600;           // painter units per inch
+constexpr double kMarginMm = 15.0;  // every side
+constexpr double kFooterMm = 8.0;   // the footer's band inside the bottom margin
 const QColor kRule(120, 120, 120);
 const QColor kHeadingFill(228, 232, 238);
 const QColor kStripe(246, 247, 249);
@@ -153,8 +153,8 @@ class Pass {
       for (size_t c = 0; c < columns; ++c) {
         widths[c] = bold.horizontalAdvance(toQ(t.headings[c]));
         for (size_t r = 0; r < t.rows.size(); ++r)
-          widths[c] = std::max(widths[c], (t.totalRow && r + 1 == t.rows.size() ? bold : plain)
-                                              .horizontalAdvance(toQ(t.rows[r][c])));
+          widths[c] = std::max(
+              widths[c], (t.totalRow && r + 1 == t.rows.size() ? bold : plain).horizontalAdvance(toQ(t.rows[r][c])));
         widths[c] += 2 * pad;
       }
       double total = 0;
@@ -283,7 +283,8 @@ class Pass {
 
     painter_->save();
     painter_->setRenderHint(QPainter::Antialiasing);
-    scene.render(painter_, QRectF(area.left(), area.top(), (1000 - legendWidth) * unit, (sceneHeight - footnoteHeight) * unit),
+    scene.render(painter_,
+                 QRectF(area.left(), area.top(), (1000 - legendWidth) * unit, (sceneHeight - footnoteHeight) * unit),
                  QRectF(0, 0, 1000 - legendWidth, sceneHeight - footnoteHeight));
     scene.removeItem(&chart);
     // Painted in scene units from here on.

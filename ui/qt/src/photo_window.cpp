@@ -63,8 +63,10 @@ class PhotoWidget final : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() == Qt::Key_Escape && events) events->escapePressed();
-    else QWidget::keyPressEvent(e);
+    if (e->key() == Qt::Key_Escape && events)
+      events->escapePressed();
+    else
+      QWidget::keyPressEvent(e);
   }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);

@@ -67,7 +67,6 @@ class QtWindow : public Base {
   }
 
  private:
-
   QPointer<W> widget_;
   bool centred_ = false;
 };
