@@ -30,19 +30,14 @@ class BRELMIX_API clFSobj : public Object {
   clFSobj(const clFSobj&) = delete;
   clFSobj& operator=(const clFSobj&) = delete;
 
+  // Each member is documented in docs/reference/clFSobj.md.
   // --- Text stream ------------------------------------------------------------------
-  // modo 1 read, 2 write (replacing), 8 append; formato 0 ANSI, -1 UTF-16, -2 default.
   void AbrirArchivoTexto(const String& nombre = u"", int32_t modo = 1, bool crear = false, int32_t formato = 0);
-  // The overwrite flag is taken as given (the question with confirmar only decides
-  // whether to go on).
   void CrearArchivoTexto(const String& nombre = u"", bool sobreEscribir = false, bool unicode = false,
                          bool confirmar = false);
-  // -1 reads the rest, 0 a line, n that many characters.
   String LeerArchivo(int32_t cantidad = 0);
-  // -1 writes the text, 0 the text and a line end, n that many empty lines.
   void EscribirArchivo(const String& texto, int32_t modo = 0);
   void FWriteLn(const String& texto);
-  // -1 skips to the next line, n that many characters.
   void SaltarLineas(int32_t cantidad = -1);
   void CerrarArchivo();
   bool FinDeArchivo();

@@ -25,8 +25,9 @@ class BRELMIX_API clGraph : public Object {
   clGraph(const clGraph&) = delete;
   clGraph& operator=(const clGraph&) = delete;
 
-  // Texts that are blank keep their property. `recordset` holds the caller's recordset
-  // (or nothing when `manual` is true: the host then fills the grid itself).
+  // Each member is documented in docs/reference/clGraph.md. IniciarGraficos takes the
+  // recordset as a late-bound Value or as a Recordset and keeps a read-only copy of it
+  // (closed once a loader has drawn from it, and with the object), never the caller's.
   void IniciarGraficos(const Value& recordset, const String& titulo = u"", const String& subTitulo = u"",
                        const String& nota = u"", const String& tituloX = u"", const String& tituloY = u"",
                        const String& tipoGrafico = u"", bool verLeyenda = false, bool manual = false);
@@ -37,11 +38,7 @@ class BRELMIX_API clGraph : public Object {
   void IniciaFrmGra(bool descargar);
   void SetDefaultGra();
   void LlenarGridMatriz(int16_t fila, int16_t columna, const String& texto);
-  // No handler: a failure reaches the caller. -1 gives the value columns their default width.
   void FmtGridDatos(double anchoColumna);
-  // Draws the chart from the grid and shows the window: modal when `modal` is true (the
-  // call returns when the user closes it), else modeless. The grid is formatted with
-  // FmtGridDatos(anchoColumna).
   void DibujarGrafico(bool modal, double anchoColumna);
 
   void RSetGraBarras(const String& campoEtiqueta, const String& campoValor, const String& campoSerie, bool porcentaje);

@@ -21,9 +21,8 @@ class BRELMIX_API clMssge : public Object {
   clMssge(const clMssge&) = delete;
   clMssge& operator=(const clMssge&) = delete;
 
-  // Opens (the first time) and shows the window; a blank text keeps the one stored.
+  // Each member is documented in docs/reference/clMssge.md.
   void IniciaForMsg(const String& texto = u"");
-  // Failures of the assignment reach the caller.
   String MgTexto() const;
   void MgTexto(const String& valor);
   void FinBarMsg();

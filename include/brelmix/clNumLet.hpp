@@ -17,11 +17,8 @@ class BRELMIX_API clNumLet : public Object {
   clNumLet(const clNumLet&) = delete;
   clNumLet& operator=(const clNumLet&) = delete;
 
-  // Writes valor in words into nlLetras; -1 writes the amount already in nlValor, any
-  // other value is stored into nlValor first. The amount is rounded to cents first. An
-  // amount below zero has no words: nlLetras is its plain text ("-1234.5").
+  // Each member is documented in docs/reference/clNumLet.md.
   void NumeroALetras(Currency valor);
-  // Splits nlValor, rounded to cents, into nlPesos and nlCentavos. No handler.
   void PesosYcentavos();
 
   Currency nlValor() const;

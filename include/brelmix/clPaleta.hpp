@@ -9,11 +9,10 @@ namespace brelmix {
 
 class BRELMIX_API clPaleta : public Object {
  public:
-  // red + 256 * green + 65536 * blue.
+  // Each member is documented in docs/reference/clPaleta.md. ShowPaleta returns when the
+  // user closes the dialog (at once with the default display seam, without a choice).
   int32_t palColor() const;
   void palColor(int32_t valor);
-  // Shows the dialog modally; -1 keeps palColor. An accepted colour above 0 becomes
-  // palColor.
   void ShowPaleta(int32_t color = -1);
 
  private:

@@ -18,6 +18,7 @@ class BRELMIX_API clToolIni : public Object {
   clToolIni(const clToolIni&) = delete;
   clToolIni& operator=(const clToolIni&) = delete;
 
+  // Each member is documented in docs/reference/clToolIni.md.
   void Inicializar(const Dictionary::Entries& parametros, const Value& valor1 = {}, const Value& valor2 = {},
                    const Value& valor3 = {});
   void SetArryParam(int16_t a, int16_t b);

@@ -20,7 +20,7 @@ class BRELMIX_API clVisFot : public Object {
   clVisFot(const clVisFot&) = delete;
   clVisFot& operator=(const clVisFot&) = delete;
 
-  // "??" keeps a property.
+  // Each member is documented in docs/reference/clVisFot.md.
   void ShowVisor(const String& ruta = u"??", const String& nombre = u"??", const String& archivoFoto = u"??",
                  const String& archivoFirma = u"??");
   void CargaVisor();
