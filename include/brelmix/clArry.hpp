@@ -2,6 +2,17 @@
 // clArry: a small named-value store. Values are kept as texts under case-sensitive text
 // keys, in insertion order, and read back as text, money, Double, Long or Boolean. The
 // store (a scripting dictionary) is made by the first Iniciar, SetValor or UpValue.
+//
+// Example:
+//
+//   brelmix::platform::setRegional(brelmix::RegionalSettings::commaLocale());
+//   brelmix::clArry a;
+//   a.SetValor(u"Tasa", u"1,5", false);
+//   a.UpValue(u"Cantidad", u"12.7");
+//   a.GetValDouble(u"Tasa");       // 1.5: read by the regional settings
+//   a.GetValLong(u"Cantidad");     // 13: "." is the decimal point here whatever the locale
+//   a.Existe(u"TASA");             // false: keys keep their case
+//   a.ArrCantidad();               // 2
 #include <cstdint>
 #include <memory>
 

@@ -1,6 +1,15 @@
 #pragma once
 // clBarPgs: drives the progress window of a long task (a title, a message line, a main bar
 // with its record counter and percentage, a sub-bar and a looping animation clip).
+//
+// Example:
+//
+//   brelmix::clBarPgs bar;
+//   bar.IniciarBar(u"Importando", 200);
+//   for (int i = 0; i < 50; ++i) bar.Incrementar();
+//   bar.BarRegActual();     // 50
+//   bar.BarValor();         // 25: the percentage
+//   bar.FinalizarBar(true); // closes and unloads the window
 #include <cstdint>
 #include <memory>
 

@@ -4,6 +4,15 @@
 // text, and the key travels in the scrambled text itself. Each scrambling draws a new key,
 // so the same text scrambles differently on each call and every form unscrambles to the
 // same clear text.
+//
+// Example:
+//
+//   brelmix::clEncry e;
+//   e.Encrytar(u"clave123");
+//   brelmix::String s = e.EnyNuevaCadena();   // 9 characters, different on each call
+//   e.EnyCadena();                            // u"321evalc": left reversed
+//   e.Decrytar(s);
+//   e.EnyNuevaCadena();                       // u"clave123"
 #include "brelmix/Object.hpp"
 #include "brelmix/String.hpp"
 #include "brelmix/export.hpp"

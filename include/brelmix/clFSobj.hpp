@@ -5,6 +5,17 @@
 //
 // A name argument, when given and not empty, is stored in its property (NombreArchivo,
 // NombreCarpeta, NombreDriver) and used; an omitted or empty one uses the property.
+//
+// Example:
+//
+//   brelmix::clFSobj fs;
+//   fs.CrearArchivoTexto(u"C:\\tmp\\nota.txt", true);   // ANSI, replacing one there
+//   fs.EscribirArchivo(u"Total: 1500");                 // the text and a line end
+//   fs.CerrarArchivo();
+//   fs.AbrirArchivoTexto(u"C:\\tmp\\nota.txt", 1);
+//   fs.LeerArchivo(0);                                  // u"Total: 1500"
+//   fs.CerrarArchivo();
+//   fs.ExisteArchivo();                                 // true: NombreArchivo keeps the name
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -3,6 +3,18 @@
 // Lines are Windows-1252 text: a line read ends at CR LF or at a lone CR, a line written
 // gets CR LF. The current line (FilDato) is split into fields at a separator character or
 // at runs of blanks, and the reading position gives a percentage for progress displays.
+//
+// Example:
+//
+//   brelmix::clFile out;
+//   out.AbrirArchivo(u"C:\\tmp\\ventas.txt", 2);   // any mode but 1 writes
+//   out.EscribirLinea(u"001;ANA;1500", true);      // CR LF added; true closes the file
+//   brelmix::clFile in;
+//   in.AbrirArchivo(u"C:\\tmp\\ventas.txt", 1);
+//   in.LeerLinea();
+//   in.SeparaCampos(59);                           // at ";"
+//   in.FilArrCampos(1);                            // u"ANA"
+//   in.FilEof();                                   // true
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -3,6 +3,17 @@
 // split amount and the other working fields its members share; the members are
 // implemented by subsystem under src/. What each member does, its codes and its failure
 // regime are in docs/reference/clFunc.md (also `brelmix --help clFunc.Member`).
+//
+// Example:
+//
+//   brelmix::platform::setRegional(brelmix::RegionalSettings::commaLocale());
+//   brelmix::clToolIni ini;   // a clFunc needs the thread's host settings
+//   brelmix::clFunc f;        // engine and SQL date style from them
+//   f.DigitoNit(u"800123456");                      // 5
+//   f.NumeroSeparaDec(u"1234,50");                  // f.FunValor() u"1234", f.FunDecimales() u"50"
+//   f.RMiles(brelmix::Currency(1500), true);        // Currency 2000
+//   f.QryAddWhere(u"Nombre", u"ANA*", 5, 7, u"AND");
+//   f.qrySelect(u"*", u"Ventas", f.FunWhere());     // u"SELECT * FROM Ventas WHERE Nombre LIKE 'ANA%'"
 #include <cstdint>
 #include <memory>
 

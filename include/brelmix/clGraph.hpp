@@ -1,6 +1,17 @@
 #pragma once
 // clGraph: charts the rows of a recordset (figures by category and series, monthly
 // balances, two figures side by side) in the chart window, over the grid of their data.
+//
+// Example:
+//
+//   auto rs = std::make_shared<brelmix::SnapshotRecordset>(brelmix::RecordsetRows{
+//       {u"Mes", u"Sucursal", u"Valor"},
+//       {{u"Ene", u"Norte", 10.0}, {u"Ene", u"Sur", 20.0}, {u"Feb", u"Norte", 15.0}, {u"Feb", u"Sur", 5.0}}});
+//   brelmix::clGraph g;
+//   g.IniciarGraficos(rs, u"Ventas por sucursal", u"", u"", u"Mes", u"Pesos", u"1", true);
+//   g.RSetGraBarras(u"Mes", u"Valor", u"Sucursal", false);   // two months by two branches, drawn
+//   g.GraCargado();   // true; the window shows through the display seam
+//   g.GraRsOpen();    // false: the copy is closed, rs itself stays open
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,5 +1,13 @@
 #pragma once
 // clMssge: drives the message window, one line of text the host changes while it works.
+//
+// Example:
+//
+//   brelmix::clMssge msg;
+//   msg.IniciaForMsg(u"Calculando la nómina...");   // shown; the call returns at once
+//   msg.MgTexto(u"Paso 2 de 3");
+//   msg.MgTexto();                                  // u"Paso 2 de 3"
+//   msg.FinBarMsg();
 #include <memory>
 
 #include "brelmix/Object.hpp"

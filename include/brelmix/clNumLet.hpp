@@ -1,6 +1,14 @@
 #pragma once
 // clNumLet: a money amount written in Spanish words, as cheques and commercial documents
 // carry it: «MIL DOSCIENTOS TREINTA Y CUATRO PESOS CON 50/100 M/L. ».
+//
+// Example:
+//
+//   brelmix::clNumLet n;
+//   n.NumeroALetras(brelmix::Currency::fromDouble(1234.5));
+//   n.nlLetras();     // u"MIL DOSCIENTOS TREINTA Y CUATRO PESOS CON 50/100 M/L. "
+//   n.nlPesos();      // Currency 1234
+//   n.nlCentavos();   // u"50"
 #include "brelmix/Currency.hpp"
 #include "brelmix/Object.hpp"
 #include "brelmix/String.hpp"

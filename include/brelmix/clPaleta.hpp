@@ -1,5 +1,11 @@
 #pragma once
 // clPaleta: lets the user mix or pick a colour in a modal dialog.
+//
+// Example:
+//
+//   brelmix::clPaleta pal;
+//   pal.ShowPaleta(255);   // palColor 255 (pure red), then the modal dialog
+//   pal.palColor();        // 255 after Cancel, or the accepted colour
 #include <cstdint>
 
 #include "brelmix/Object.hpp"

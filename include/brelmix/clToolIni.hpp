@@ -1,5 +1,13 @@
 #pragma once
 // clToolIni: hands the host's parameters to the shared host settings object.
+//
+// Example:
+//
+//   brelmix::clToolIni ini;   // this thread's host settings, until ini is released
+//   ini.Inicializar({{brelmix::Value(u"MotorBaseDatos"), brelmix::Value(int32_t{2})}});
+//   brelmix::clFunc f;
+//   f.FecMotorDb();   // 2
+//   f.FecFmtSql();    // 1, the default
 #include <cstdint>
 
 #include "brelmix/Dictionary.hpp"

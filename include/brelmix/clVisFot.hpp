@@ -1,5 +1,13 @@
 #pragma once
 // clVisFot: shows a person's photo and signature, with the name above them.
+//
+// Example:
+//
+//   brelmix::clVisFot v;
+//   v.ShowVisor(u"C:\\Fotos", u"ANA PÉREZ", u"ana.jpg", u"ana_firma.bmp");
+//   v.VisNombre();     // u"ANA PÉREZ"
+//   v.VisEsLoad();     // true
+//   v.UnloadVisor();
 #include <memory>
 
 #include "brelmix/Object.hpp"
