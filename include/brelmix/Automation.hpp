@@ -1,6 +1,16 @@
 #pragma once
 // Late binding: classes created by programmatic identifier, members called by name with
 // Value arguments, and the description of every registered class.
+//
+// Example:
+//
+//   brelmix::clToolIni ini;   // a clFunc needs the thread's host settings
+//   std::shared_ptr<brelmix::Object> f = brelmix::CreateObject(u"Brelmix.clFunc");
+//   std::vector<brelmix::Value> args{brelmix::Value(u"800123456")};
+//   brelmix::CallByName(brelmix::Value(f), u"DigitoNit", brelmix::CallKind::Method, args);  // Integer 5
+//   f->TypeName();                                                   // u"clFunc"
+//   brelmix::automation::memberDoc(u"clFunc", u"DigitoNit")->summary;   // u"Computes the check digit ..."
+//   brelmix::CreateObject(u"Brelmix.clNada");   // throws brelmix::Error, number() 429
 #include <cstdint>
 #include <memory>
 #include <span>

@@ -1,5 +1,12 @@
 #pragma once
 // The text clipboard.
+//
+// Example:
+//
+//   brelmix::platform::clipboard().setText(u"800123456");
+//   brelmix::platform::clipboard().text();   // u"800123456"
+//   brelmix::platform::clipboard().clear();
+//   brelmix::platform::clipboard().text();   // u""
 #include <memory>
 
 #include "brelmix/String.hpp"

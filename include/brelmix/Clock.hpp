@@ -1,5 +1,17 @@
 #pragma once
 // The clock, the elapsed-seconds timer, short sleeps and the pseudo-random generator.
+//
+// Example:
+//
+//   struct FixedClock : brelmix::Clock {   // a test's clock: 30 November 2026, 09:00
+//     brelmix::Date now() override { return brelmix::Date::fromParts(2026, 11, 30, 9, 0, 0); }
+//     double timer() override { return 9 * 3600.0; }
+//     void randomize(double) override {}
+//     double rnd() override { return 0.5; }
+//   };
+//   brelmix::platform::setClock(std::make_shared<FixedClock>());   // this thread only
+//   brelmix::platform::clock().now().day();                         // 30
+//   brelmix::platform::setClock(nullptr);                           // the system clock again
 #include <memory>
 
 #include "brelmix/Date.hpp"

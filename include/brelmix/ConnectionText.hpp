@@ -3,6 +3,14 @@
 // recordset providers read them: keys match in any case, blanks around keys and values
 // are dropped, and a value may be quoted with " or ' (a doubled quote stands for one) to
 // hold a ";". A text whose part before the first "=" holds "\" or "/" is a path, not pairs.
+//
+// Example:
+//
+//   auto pairs = brelmix::readConnectionPairs(u"Provider=SQLite; Data Source='C:\\DATOS\\a;b.db'");
+//   pairs->pairs.size();                                    // 2
+//   *pairs->find(u"data source");                           // u"C:\\DATOS\\a;b.db"
+//   brelmix::isConnectionPairs(u"C:\\DATOS\\ventas.db");    // false: a path
+//   brelmix::readConnectionPairs(u"Data Source='x");        // std::nullopt: the quote is left open
 #include <optional>
 #include <utility>
 #include <vector>

@@ -1,5 +1,12 @@
 #pragma once
 // Currency: a 64-bit integer scaled by 10,000, four exact decimal places.
+//
+// Example:
+//
+//   brelmix::Currency total = brelmix::Currency::fromDouble(1234.5);
+//   total.raw();                                   // 12345000
+//   (total + brelmix::Currency(100)).toDouble();   // 1334.5
+//   brelmix::Currency::fromDouble(0.00125).raw();  // 12: halves go to even
 #include <compare>
 #include <cstdint>
 

@@ -2,6 +2,16 @@
 // Date: days since 30 December 1899; the fraction is the time of day. Before the epoch the
 // serial is negative while its fraction still counts the time forward (-1.25 is
 // 29 December 1899, 06:00). Valid from 1 January 100 to 31 December 9999.
+//
+// Example:
+//
+//   brelmix::Date d = brelmix::Date::fromParts(2024, 2, 30);   // day 30 spills into March
+//   d.day();                                         // 1
+//   d.month();                                       // 3
+//   d.serial();                                      // 45352
+//   d.weekday();                                     // 6: a Friday
+//   brelmix::Date::fromParts(2024, 13, 1).year();    // 2025
+//   brelmix::Date::fromSerial(-1.25).hour();         // 6: 29 December 1899, 06:00
 #include <compare>
 #include <cstdint>
 

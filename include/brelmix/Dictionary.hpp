@@ -1,6 +1,16 @@
 #pragma once
 // The scripting dictionary: what a host fills with its named parameters for
 // clToolIni.Inicializar, created by name as "Scripting.Dictionary".
+//
+// Example:
+//
+//   brelmix::Dictionary d;
+//   d.Add(u"Motor", int32_t{2});
+//   d.Add(int32_t{1}, u"uno");
+//   d.Exists(1.0);                // true: 1 and 1.0 are one key
+//   d.Item(u"motor").isEmpty();   // true: text keys keep their case
+//   d.Count();                    // 2
+//   d.Add(u"Motor", int32_t{1});  // throws brelmix::Error, number() 457
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -10,6 +10,15 @@
 // then loaded (its controls exist with their initial values, not shown), shown, hidden
 // and unloaded; an unloaded window may be loaded again, with its controls back at their
 // initial values. The controllers load a window before they touch its controls.
+//
+// Example:
+//
+//   // By default the windows keep their state and show nothing:
+//   std::unique_ptr<brelmix::MessageWindow> w = brelmix::platform::displays().newMessageWindow();
+//   w->load();
+//   w->show();
+//   w->visible();   // true, with nothing on the screen
+//   // brelmix::qt::install() (brelmix/qt) installs real Qt widgets for the thread.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,6 +1,16 @@
 #pragma once
 // A failure inside the library: the classic runtime number, a Spanish description and
 // the source that raised it. Members without a handler let it reach the caller.
+//
+// Example:
+//
+//   try {
+//     brelmix::raise(brelmix::errDivisionByZero);
+//   } catch (const brelmix::Error& e) {
+//     e.number();        // 11
+//     e.description();   // u"División por cero"
+//     e.source();        // u"Brelmix"
+//   }
 #include <cstdint>
 #include <exception>
 #include <string>

@@ -1,6 +1,17 @@
 #pragma once
 // Pending events: the host's window events waiting on this thread. Long waits of the
 // library hand control to them so that the user interface stays responsive.
+//
+// Example:
+//
+//   struct CountedEvents : brelmix::PendingEvents {   // a host's event loop stands here
+//     int handled = 0;
+//     void process() override { ++handled; }
+//   };
+//   auto events = std::make_shared<CountedEvents>();
+//   brelmix::platform::setPendingEvents(events);
+//   brelmix::DoEvents();
+//   events->handled;                                  // 1
 #include <memory>
 
 #include "brelmix/export.hpp"

@@ -10,6 +10,16 @@
 // a relative path stays relative to the working folder. Names match without regard to
 // case, as on the hosts' own platform: an existing file or folder is found whatever the
 // case of the name given, and a new one is created with the name as given.
+//
+// Example:
+//
+//   brelmix::FileSystem& fs = brelmix::platform::fileSystem();   // the native one by default
+//   fs.nativePath(u"C:\\DATOS\\clientes.mdb");   // "/DATOS/clientes.mdb" (C: is "/")
+//   fs.nativePath(u"\\\\server\\datos\\a.txt");  // "/mnt/server/datos/a.txt"
+//   fs.entry(u"C:\\TMP")->name;                  // u"tmp": names match without regard to case
+//   brelmix::NativeFileSystem::Roots roots;
+//   roots.drives[u'D'] = "/media/datos";
+//   brelmix::NativeFileSystem(roots).nativePath(u"d:\\ventas.db");   // "/media/datos/ventas.db"
 #include <cstdint>
 #include <map>
 #include <memory>

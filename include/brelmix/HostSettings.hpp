@@ -1,6 +1,15 @@
 #pragma once
 // The host settings object: the companion object that keeps the host's named parameters
 // and supplies the database engine and SQL date-format codes that seed every clFunc.
+//
+// Example:
+//
+//   brelmix::clToolIni ini;   // creates this thread's ParametrosHost
+//   ini.Inicializar({{brelmix::Value(u"MotorBaseDatos"), brelmix::Value(int32_t{2})}});
+//   std::shared_ptr<brelmix::HostSettings> settings = brelmix::threadHostSettings();
+//   settings->MotorBaseDatos();    // 2
+//   settings->FormatoFechaSql();   // 1, the default
+//   std::dynamic_pointer_cast<brelmix::ParametrosHost>(settings)->Parametro(u"motorbasedatos");  // u"2"
 #include <cstdint>
 #include <memory>
 #include <utility>

@@ -3,6 +3,16 @@
 // classic runtime evaluates them. They stand on the library's own rules (coercion, locale
 // numbers, format masks, date texts, rounding): a host that evaluates statements (the
 // brelmix command-line host) calls these and never a copy of its own.
+//
+// Example:
+//
+//   brelmix::platform::setRegional(brelmix::RegionalSettings::commaLocale());
+//   brelmix::lang::Add(brelmix::Value(int16_t{1}), brelmix::Value(u"2,5"));   // Double 3.5
+//   brelmix::lang::Format(brelmix::Value(1234.5), u"#,##0.00");                // u"1.234,50"
+//   brelmix::lang::DateDiff(u"d", brelmix::Date::fromParts(2026, 11, 1),
+//                           brelmix::Date::fromParts(2026, 11, 30));            // 29
+//   brelmix::lang::Mid(u"Brelmix", 2, 3);                                      // u"rel"
+//   brelmix::lang::Round(brelmix::Value(2.5));                                 // Double 2
 #include <cstdint>
 #include <memory>
 #include <optional>

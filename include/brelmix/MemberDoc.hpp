@@ -2,6 +2,16 @@
 // The documentation of a registered member: what `brelmix --help Class.Member`, the
 // Python docstrings and the reference pages in docs/reference/ show. Written beside each
 // member's registration, in the compact text form that binding/member_doc.hpp reads.
+//
+// Example:
+//
+//   // (memberDoc and codeTable are declared in brelmix/Automation.hpp)
+//   const brelmix::automation::MemberDoc* doc = brelmix::automation::memberDoc(u"clFunc", u"TipoIdEquiv");
+//   doc->params[0].name;              // u"tipo"
+//   doc->params[0].codes[0].code;     // u"N"
+//   doc->params[0].codes[0].meaning;  // u"NI"
+//   doc->failure;                     // u"None."
+//   brelmix::automation::codeTable(u"Motor")->rows[0].meaning;   // u"Microsoft Jet (desktop databases): ..."
 #include <vector>
 
 #include "brelmix/String.hpp"

@@ -1,5 +1,16 @@
 #pragma once
 // The modal message box: a prompt, a flags word and a title; returns the button pressed.
+//
+// Example:
+//
+//   struct AlwaysYes : brelmix::MessageBox {   // a scripted box, as tests install
+//     int32_t show(brelmix::StringView, int32_t, brelmix::StringView) override { return brelmix::vbYes; }
+//   };
+//   brelmix::platform::setMessageBox(std::make_shared<AlwaysYes>());
+//   brelmix::MsgBox(u"¿ Continuar ?", brelmix::vbYesNo | brelmix::vbQuestion, u"Copia");  // vbYes (6)
+//   brelmix::MsgBoxButtons::of(brelmix::vbYesNoCancel | brelmix::vbDefaultButton2).defaultButton();  // vbNo
+//   brelmix::MsgBoxButtons::of(brelmix::vbRetryCancel).unattendedButton();   // vbCancel
+//   brelmix::buttonCaption(brelmix::vbYes);                                   // u"Sí"
 #include <cstdint>
 #include <memory>
 #include <string>

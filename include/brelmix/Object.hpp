@@ -3,6 +3,15 @@
 // it (list controls, masked-edit controls, grids, recordsets). Every object answers the
 // late-bound calling interface: members reached by name, with Value arguments and a Value
 // result, the way automation hosts call them.
+//
+// Example:
+//
+//   brelmix::Dictionary d;   // any of the library's objects answers by name
+//   std::vector<brelmix::Value> args{brelmix::Value(u"Motor"), brelmix::Value(int32_t{2})};
+//   d.Invoke(u"add", brelmix::CallKind::Method, args);
+//   d.Invoke(u"Count", brelmix::CallKind::PropertyGet, {});   // Value: Long 1
+//   d.TypeName();                                            // u"Dictionary"
+//   d.Invoke(u"Sumar", brelmix::CallKind::Method, {});       // throws brelmix::Error, number() 438
 #include <span>
 
 #include "brelmix/String.hpp"

@@ -1,6 +1,14 @@
 #pragma once
 // Starting programs: the library starts a program (or the commands of a batch file) and
 // returns at once, without waiting for it to end.
+//
+// Example:
+//
+//   brelmix::NativeProgramStart starter;
+//   brelmix::ProgramRun run;
+//   run.add({"echo", {"copia lista"}, ""});   // program, arguments, working folder
+//   int64_t task = starter.start(run);        // returns at once
+//   starter.wait(task);                       // 0, once echo has ended
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -3,6 +3,16 @@
 // data-access objects give them. The chart controller reads them through these operations
 // only; brelmix::sqlite supplies recordsets over SQLite databases, and a host may hand any
 // other implementation.
+//
+// Example:
+//
+//   std::shared_ptr<brelmix::Recordset> rs = std::make_shared<brelmix::SnapshotRecordset>(
+//       brelmix::RecordsetRows{{u"Sucursal", u"Valor"}, {{u"Norte", 1500.0}, {u"Sur", 2500.0}}});
+//   double total = 0;
+//   for (rs->moveFirst(); !rs->eof(); rs->moveNext()) total += brelmix::CDbl(rs->field(u"valor"));
+//   total;                 // 4000
+//   rs->recordCount();     // 2
+//   rs->field(u"Valor");   // throws brelmix::Error, number() 3021: no current record
 #include <cstdint>
 #include <memory>
 

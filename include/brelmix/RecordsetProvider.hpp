@@ -2,6 +2,18 @@
 // Where "ADODB.Recordset" gets its rows: the provider installed on the thread reads a
 // statement on the database a connection text names. The core library has none (opening
 // fails 3706, provider not found); brelmix::sqlite installs one for SQLite databases.
+//
+// Example:
+//
+//   struct OneRow : brelmix::RecordsetProvider {   // a test's provider: one row for any statement
+//     brelmix::RecordsetRows read(brelmix::StringView, brelmix::StringView) override {
+//       return {{u"Total"}, {{brelmix::Value(1500.0)}}};
+//     }
+//   };
+//   brelmix::platform::setRecordsetProvider(std::make_shared<OneRow>());   // this thread only
+//   brelmix::SnapshotRecordset rs;   // as CreateObject("ADODB.Recordset") makes it
+//   rs.Open(u"SELECT Total FROM Ventas", u"Data Source=ventas.db", 0, 1, -1);
+//   rs.RecordCount();                // 1
 #include <cstdint>
 #include <memory>
 

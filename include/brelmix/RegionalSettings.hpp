@@ -1,6 +1,16 @@
 #pragma once
 // Regional settings: decimal and grouping symbols, currency symbol, short-date order and
 // separator, month names. One value in force per thread; tests install fixed ones.
+//
+// Example:
+//
+//   brelmix::platform::setRegional(brelmix::RegionalSettings::commaLocale());
+//   brelmix::platform::regional().decimalSymbol;      // u','
+//   brelmix::CStr(brelmix::Value(1234.5));            // u"1234,5"
+//   brelmix::CDbl(brelmix::Value(u"1.234,5"));        // 1234.5
+//   brelmix::platform::setRegional(brelmix::RegionalSettings::pointLocale());
+//   brelmix::CStr(brelmix::Value(1234.5));            // u"1234.5"
+//   brelmix::platform::resetRegional();               // the process locale again
 #include <array>
 
 #include "brelmix/String.hpp"

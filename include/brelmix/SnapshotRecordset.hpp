@@ -8,6 +8,18 @@
 // Failures carry the data-access numbers: 3265 a field the recordset does not have, 3021
 // no current record (reading or moving at EOF), 3704 the recordset is closed, 3705 it is
 // already open, 3706 no provider to open it.
+//
+// Example:
+//
+//   brelmix::SnapshotRecordset rs({{u"Sucursal", u"Valor"}, {{u"Norte", 1500.0}, {u"Sur", 2500.0}}});
+//   rs.RecordCount();                     // 2
+//   rs.Fields(u"sucursal")->name();       // u"Sucursal"
+//   auto valor = rs.Fields(u"Valor");     // follows the current record
+//   rs.moveNext();
+//   brelmix::CDbl(valor->value());        // 2500
+//   rs.moveNext();
+//   rs.eof();                             // true
+//   rs.bof();                             // false: BOF only without records
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,12 @@
 #pragma once
 // Text as the hosts count it: UTF-16 code units, so lengths and positions match theirs.
+//
+// Example:
+//
+//   brelmix::String s = brelmix::fromUtf8("Año");
+//   s.size();                          // 3: UTF-16 code units
+//   brelmix::toUtf8(s);                // "Año"
+//   brelmix::toUtf8(u"\xD800");        // "\xEF\xBF\xBD": an unpaired surrogate becomes U+FFFD
 #include <string>
 #include <string_view>
 

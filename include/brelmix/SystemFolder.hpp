@@ -1,6 +1,13 @@
 #pragma once
 // The system folder the library reports as the "Windows directory" (in the Windows form
 // the hosts use, "C:\WINDOWS"; the file-system seam maps it to a native folder).
+//
+// Example:
+//
+//   brelmix::platform::setWindowsDirectory(u"D:\\WIN");
+//   brelmix::platform::windowsDirectory();                // u"D:\\WIN"
+//   brelmix::platform::setWindowsDirectory(std::nullopt);
+//   brelmix::platform::windowsDirectory();                // WINDIR, else u"C:\\WINDOWS"
 #include <optional>
 
 #include "brelmix/String.hpp"

@@ -1,5 +1,15 @@
 #pragma once
 // Value: the dynamic value that crosses most interfaces, with the classic conversions.
+//
+// Example:
+//
+//   brelmix::platform::setRegional(brelmix::RegionalSettings::commaLocale());
+//   brelmix::Value v(u"1234,5");
+//   brelmix::CDbl(v);                       // 1234.5: a text is read as a locale number
+//   brelmix::CLng(brelmix::Value(2.5));     // 2: halves go to even
+//   brelmix::CInt(brelmix::Value(true));    // -1
+//   brelmix::CStr(brelmix::Value(0.5));     // u"0,5"
+//   brelmix::CLng(brelmix::Value(u"doce")); // throws brelmix::Error, number() 13
 #include <cstdint>
 #include <memory>
 #include <utility>

@@ -1,5 +1,6 @@
 #pragma once
 // Brelmix: the shared rules of the host family's business applications.
+// The public headers open with an example of their typical use; README "Using the library".
 #include "brelmix/Automation.hpp"
 #include "brelmix/Clipboard.hpp"
 #include "brelmix/Clock.hpp"

@@ -1,6 +1,15 @@
 #pragma once
 // clBarPgs: drives the progress window of a long task (a title, a message line, a main bar
 // with its record counter and percentage, a sub-bar and a looping animation clip).
+//
+// Example:
+//
+//   brelmix::clBarPgs bar;
+//   bar.IniciarBar(u"Importando", 200);
+//   for (int i = 0; i < 50; ++i) bar.Incrementar();
+//   bar.BarRegActual();     // 50
+//   bar.BarValor();         // 25: the percentage
+//   bar.FinalizarBar(true); // closes and unloads the window
 #include <cstdint>
 #include <memory>
 
@@ -21,13 +30,11 @@ class BRELMIX_API clBarPgs : public Object {
   clBarPgs(const clBarPgs&) = delete;
   clBarPgs& operator=(const clBarPgs&) = delete;
 
-  // Loads (the first time) and shows the window with fresh counters. -1 keeps the total
-  // or the position; a blank title or file keeps the one set before.
+  // Each member is documented in docs/reference/clBarPgs.md.
   void IniciarBar(const String& titulo = u"", int32_t totalRegistros = -1, bool mostrarContadores = true,
                   bool animar = false, const String& archivoAni = u"", double top = -1, double left = -1);
   void Incrementar();
   void FinalizarBar(bool descargar);
-  // Twips from the screen's top-left corner; -1 keeps an edge. Failures reach the caller.
   void SetPosition(double top, double left);
   void IniFinAnima(const String& archivoAni = u"", bool detener = false);
   void SubBarIniciar(int32_t total);
@@ -42,7 +49,6 @@ class BRELMIX_API clBarPgs : public Object {
   void BarTotRegistros(int32_t valor);
   int32_t BarRegActual() const;
   void BarRegActual(int32_t valor);
-  // -1 assigned computes the percentage from the counters.
   int32_t BarValor() const;
   void BarValor(int32_t valor);
   String BarArchivoAni() const;

@@ -4,6 +4,15 @@
 // text, and the key travels in the scrambled text itself. Each scrambling draws a new key,
 // so the same text scrambles differently on each call and every form unscrambles to the
 // same clear text.
+//
+// Example:
+//
+//   brelmix::clEncry e;
+//   e.Encrytar(u"clave123");
+//   brelmix::String s = e.EnyNuevaCadena();   // 9 characters, different on each call
+//   e.EnyCadena();                            // u"321evalc": left reversed
+//   e.Decrytar(s);
+//   e.EnyNuevaCadena();                       // u"clave123"
 #include "brelmix/Object.hpp"
 #include "brelmix/String.hpp"
 #include "brelmix/export.hpp"
@@ -19,15 +28,8 @@ class BRELMIX_API clEncry : public Object {
   clEncry(const clEncry&) = delete;
   clEncry& operator=(const clEncry&) = delete;
 
-  // A text that is not blank replaces EnyCadena first. Scrambles EnyCadena into
-  // EnyNuevaCadena; EnyCadena is left reversed. Texts of the Windows-1252 code page whose
-  // characters stay below code 254 once shifted scramble (digits, letters, blanks,
-  // punctuation, "ñ" and "Ñ" always do); any other text shows "Error en función
-  // Encryptar: " in a stop box and leaves EnyNuevaCadena "".
+  // Each member is documented in docs/reference/clEncry.md.
   void Encrytar(const String& texto = u"");
-  // A text that is not blank replaces EnyCadena first. Unscrambles EnyCadena into
-  // EnyNuevaCadena; a text that no scrambling made may fail, with "Error en función
-  // Decryptar: " and EnyNuevaCadena "".
   void Decrytar(const String& texto = u"");
 
   String EnyCadena() const;

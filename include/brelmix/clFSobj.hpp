@@ -5,6 +5,17 @@
 //
 // A name argument, when given and not empty, is stored in its property (NombreArchivo,
 // NombreCarpeta, NombreDriver) and used; an omitted or empty one uses the property.
+//
+// Example:
+//
+//   brelmix::clFSobj fs;
+//   fs.CrearArchivoTexto(u"C:\\tmp\\nota.txt", true);   // ANSI, replacing one there
+//   fs.EscribirArchivo(u"Total: 1500");                 // the text and a line end
+//   fs.CerrarArchivo();
+//   fs.AbrirArchivoTexto(u"C:\\tmp\\nota.txt", 1);
+//   fs.LeerArchivo(0);                                  // u"Total: 1500"
+//   fs.CerrarArchivo();
+//   fs.ExisteArchivo();                                 // true: NombreArchivo keeps the name
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,19 +41,14 @@ class BRELMIX_API clFSobj : public Object {
   clFSobj(const clFSobj&) = delete;
   clFSobj& operator=(const clFSobj&) = delete;
 
+  // Each member is documented in docs/reference/clFSobj.md.
   // --- Text stream ------------------------------------------------------------------
-  // modo 1 read, 2 write (replacing), 8 append; formato 0 ANSI, -1 UTF-16, -2 default.
   void AbrirArchivoTexto(const String& nombre = u"", int32_t modo = 1, bool crear = false, int32_t formato = 0);
-  // The overwrite flag is taken as given (the question with confirmar only decides
-  // whether to go on).
   void CrearArchivoTexto(const String& nombre = u"", bool sobreEscribir = false, bool unicode = false,
                          bool confirmar = false);
-  // -1 reads the rest, 0 a line, n that many characters.
   String LeerArchivo(int32_t cantidad = 0);
-  // -1 writes the text, 0 the text and a line end, n that many empty lines.
   void EscribirArchivo(const String& texto, int32_t modo = 0);
   void FWriteLn(const String& texto);
-  // -1 skips to the next line, n that many characters.
   void SaltarLineas(int32_t cantidad = -1);
   void CerrarArchivo();
   bool FinDeArchivo();

@@ -3,6 +3,18 @@
 // Lines are Windows-1252 text: a line read ends at CR LF or at a lone CR, a line written
 // gets CR LF. The current line (FilDato) is split into fields at a separator character or
 // at runs of blanks, and the reading position gives a percentage for progress displays.
+//
+// Example:
+//
+//   brelmix::clFile out;
+//   out.AbrirArchivo(u"C:\\tmp\\ventas.txt", 2);   // any mode but 1 writes
+//   out.EscribirLinea(u"001;ANA;1500", true);      // CR LF added; true closes the file
+//   brelmix::clFile in;
+//   in.AbrirArchivo(u"C:\\tmp\\ventas.txt", 1);
+//   in.LeerLinea();
+//   in.SeparaCampos(59);                           // at ";"
+//   in.FilArrCampos(1);                            // u"ANA"
+//   in.FilEof();                                   // true
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,44 +39,31 @@ class BRELMIX_API clFile : public Object {
   clFile(const clFile&) = delete;
   clFile& operator=(const clFile&) = delete;
 
-  // The properties store what they are given, without checks.
+  // Each member is documented in docs/reference/clFile.md.
   String FilNombre() const;
   void FilNombre(const String& valor);
-  // 1 reads; any other mode writes.
   int32_t FilModo() const;
   void FilModo(int32_t valor);
-  // The number of the open file in the process-wide table (1 to 255); 0 once closed.
+  // The number of the open file in the process-wide table, shared by every thread.
   int16_t FilNumero() const;
   void FilNumero(int16_t valor);
   String FilDato() const;
   void FilDato(const String& valor);
-  // Bytes of the file when opened for reading (a length beyond the Long range gives its
-  // largest value); 0 when opened for writing.
   int32_t FilTamano() const;
   void FilTamano(int32_t valor);
-  // Where PosActual found the file: the byte offset of the next read (or the bytes
-  // written so far).
   int32_t FilPosicion() const;
   void FilPosicion(int32_t valor);
   bool FilAbierto() const;
-  // Whether nothing is left to read in the file under FilNumero. No handler: with no file
-  // under that number, failure 52 reaches the caller (54 for a file opened for writing).
   bool FilEof() const;
-  // FilPosicion in percent of FilTamano, 0 to 100.
   int32_t FilPorcent() const;
-  // A field of the last split; "" past the last field.
   String FilArrCampos(int16_t indice) const;
 
-  // Opens the file (reading with mode 1, writing otherwise). With confirmar, a missing
-  // file to read is told and a file to replace is asked about first.
   void AbrirArchivo(const String& nombre = u"", int32_t modo = 0, bool confirmar = false);
   void LeerLinea();
-  // texto "??" writes FilDato as it is.
   void EscribirLinea(const String& texto, bool cerrar = false);
   void CierraArchivo();
   void PosActual();
   void SeparaCampos(int32_t separador);
-  // Trailing blanks of FilDato are dropped first (FilDato keeps the trimmed text).
   void SeparaEspacios(int16_t ancho);
 
  private:

@@ -1,6 +1,17 @@
 #pragma once
 // clGraph: charts the rows of a recordset (figures by category and series, monthly
 // balances, two figures side by side) in the chart window, over the grid of their data.
+//
+// Example:
+//
+//   auto rs = std::make_shared<brelmix::SnapshotRecordset>(brelmix::RecordsetRows{
+//       {u"Mes", u"Sucursal", u"Valor"},
+//       {{u"Ene", u"Norte", 10.0}, {u"Ene", u"Sur", 20.0}, {u"Feb", u"Norte", 15.0}, {u"Feb", u"Sur", 5.0}}});
+//   brelmix::clGraph g;
+//   g.IniciarGraficos(rs, u"Ventas por sucursal", u"", u"", u"Mes", u"Pesos", u"1", true);
+//   g.RSetGraBarras(u"Mes", u"Valor", u"Sucursal", false);   // two months by two branches, drawn
+//   g.GraCargado();   // true; the window shows through the display seam
+//   g.GraRsOpen();    // false: the copy is closed, rs itself stays open
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,8 +38,9 @@ class BRELMIX_API clGraph : public Object {
   clGraph(const clGraph&) = delete;
   clGraph& operator=(const clGraph&) = delete;
 
-  // Texts that are blank keep their property. `recordset` holds the caller's recordset
-  // (or nothing when `manual` is true: the host then fills the grid itself).
+  // Each member is documented in docs/reference/clGraph.md. IniciarGraficos takes the
+  // recordset as a late-bound Value or as a Recordset and keeps a read-only copy of it
+  // (closed once a loader has drawn from it, and with the object), never the caller's.
   void IniciarGraficos(const Value& recordset, const String& titulo = u"", const String& subTitulo = u"",
                        const String& nota = u"", const String& tituloX = u"", const String& tituloY = u"",
                        const String& tipoGrafico = u"", bool verLeyenda = false, bool manual = false);
@@ -39,11 +51,7 @@ class BRELMIX_API clGraph : public Object {
   void IniciaFrmGra(bool descargar);
   void SetDefaultGra();
   void LlenarGridMatriz(int16_t fila, int16_t columna, const String& texto);
-  // No handler: a failure reaches the caller. -1 gives the value columns their default width.
   void FmtGridDatos(double anchoColumna);
-  // Draws the chart from the grid and shows the window: modal when `modal` is true (the
-  // call returns when the user closes it), else modeless. The grid is formatted with
-  // FmtGridDatos(anchoColumna).
   void DibujarGrafico(bool modal, double anchoColumna);
 
   void RSetGraBarras(const String& campoEtiqueta, const String& campoValor, const String& campoSerie, bool porcentaje);

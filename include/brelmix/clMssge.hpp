@@ -1,5 +1,13 @@
 #pragma once
 // clMssge: drives the message window, one line of text the host changes while it works.
+//
+// Example:
+//
+//   brelmix::clMssge msg;
+//   msg.IniciaForMsg(u"Calculando la nómina...");   // shown; the call returns at once
+//   msg.MgTexto(u"Paso 2 de 3");
+//   msg.MgTexto();                                  // u"Paso 2 de 3"
+//   msg.FinBarMsg();
 #include <memory>
 
 #include "brelmix/Object.hpp"
@@ -21,9 +29,8 @@ class BRELMIX_API clMssge : public Object {
   clMssge(const clMssge&) = delete;
   clMssge& operator=(const clMssge&) = delete;
 
-  // Opens (the first time) and shows the window; a blank text keeps the one stored.
+  // Each member is documented in docs/reference/clMssge.md.
   void IniciaForMsg(const String& texto = u"");
-  // Failures of the assignment reach the caller.
   String MgTexto() const;
   void MgTexto(const String& valor);
   void FinBarMsg();

@@ -1,6 +1,14 @@
 #pragma once
 // clNumLet: a money amount written in Spanish words, as cheques and commercial documents
 // carry it: «MIL DOSCIENTOS TREINTA Y CUATRO PESOS CON 50/100 M/L. ».
+//
+// Example:
+//
+//   brelmix::clNumLet n;
+//   n.NumeroALetras(brelmix::Currency::fromDouble(1234.5));
+//   n.nlLetras();     // u"MIL DOSCIENTOS TREINTA Y CUATRO PESOS CON 50/100 M/L. "
+//   n.nlPesos();      // Currency 1234
+//   n.nlCentavos();   // u"50"
 #include "brelmix/Currency.hpp"
 #include "brelmix/Object.hpp"
 #include "brelmix/String.hpp"
@@ -17,11 +25,8 @@ class BRELMIX_API clNumLet : public Object {
   clNumLet(const clNumLet&) = delete;
   clNumLet& operator=(const clNumLet&) = delete;
 
-  // Writes valor in words into nlLetras; -1 writes the amount already in nlValor, any
-  // other value is stored into nlValor first. The amount is rounded to cents first. An
-  // amount below zero has no words: nlLetras is its plain text ("-1234.5").
+  // Each member is documented in docs/reference/clNumLet.md.
   void NumeroALetras(Currency valor);
-  // Splits nlValor, rounded to cents, into nlPesos and nlCentavos. No handler.
   void PesosYcentavos();
 
   Currency nlValor() const;

@@ -1,5 +1,13 @@
 #pragma once
 // clVisFot: shows a person's photo and signature, with the name above them.
+//
+// Example:
+//
+//   brelmix::clVisFot v;
+//   v.ShowVisor(u"C:\\Fotos", u"ANA PÉREZ", u"ana.jpg", u"ana_firma.bmp");
+//   v.VisNombre();     // u"ANA PÉREZ"
+//   v.VisEsLoad();     // true
+//   v.UnloadVisor();
 #include <memory>
 
 #include "brelmix/Object.hpp"
@@ -20,7 +28,7 @@ class BRELMIX_API clVisFot : public Object {
   clVisFot(const clVisFot&) = delete;
   clVisFot& operator=(const clVisFot&) = delete;
 
-  // "??" keeps a property.
+  // Each member is documented in docs/reference/clVisFot.md.
   void ShowVisor(const String& ruta = u"??", const String& nombre = u"??", const String& archivoFoto = u"??",
                  const String& archivoFirma = u"??");
   void CargaVisor();

@@ -7,10 +7,10 @@ namespace brelmix {
 
 std::string_view calcDocs() {
   return R"doc(
-fails*: No handler: a failure (an overflow, a zero number of periods) reaches the caller.
+fails*: No handler: a failure (an overflow, a zero number of periods (11), a power of a negative base (5)) reaches the caller.
 ## TasaIntPeriodica
 The effective rate per period of an effective annual rate: (1 + r)^(1/n) - 1.
-Rates are fractions (0.24 is 24 %).
+Rates are fractions (0.24 is 24 %); a count of decimals other than -1 rounds halves to even.
 - tasa: The effective annual rate.
 - periodos: The periods per year (12 monthly, 4 quarterly...).
 - decimales: The decimals of the result; -1 leaves it unrounded.

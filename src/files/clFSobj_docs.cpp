@@ -29,7 +29,7 @@ The question is "El archivo: ... ya existe!" / " ¿ SobreEscribir ? " (flags 291
 - nombre: The file; blank or omitted uses `NombreArchivo`.
 - sobreEscribir: Whether an existing file may be replaced (otherwise creating it fails).
 - unicode: Whether to write UTF-16 rather than ANSI.
-- confirmar: Whether to ask before replacing an existing file.
+- confirmar: Whether to ask before replacing an existing file; the answer only decides whether to go on, sobreEscribir applies as given.
 writes: `NombreArchivo`, `ArchivoAbierto`.
 fails: Reports with `MsgErrorModulo` (label "Creando Archivo: " and the name, flags 17).
 example: clFSobj.CrearArchivoTexto "C:\Datos\salida.txt", True
@@ -265,7 +265,7 @@ Whether the last `CrearCarpera`, `CopiarCarpeta` or `MoverCarpeta` succeeded.
 fails: None.
 example: clFSobj.CrearCarpera "C:\X": ok = clFSobj.OsfProcessOk
 ## ErrNomFuncion
-The library-wide module label that error reports show (" Módulo: ..."); not state of the object.
+The module label that error reports show (" Módulo: ..."), shared by the library's objects on the calling thread; not state of the object.
 fails: None.
 example: clFSobj.ErrNomFuncion = "Importar ventas"
 )doc";

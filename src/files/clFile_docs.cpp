@@ -22,17 +22,17 @@ example: n = clFile.FilNumero
 The current line: the line last read, or the line to write; the input of both splitters.
 example: clFile.LeerLinea: linea = clFile.FilDato
 ## FilTamano
-The file's length in bytes, taken when it was opened for reading (0 for writing).
+The file's length in bytes, taken when it was opened for reading (0 for writing); a length beyond the Long range gives its largest value.
 example: t = clFile.FilTamano
 ## FilPosicion
-The reading position recorded by `PosActual` (0 after each opening).
+The position recorded by `PosActual`: the byte offset of the next read, or the bytes written so far (0 after each opening).
 example: clFile.PosActual: p = clFile.FilPosicion
 ## FilAbierto
 Whether a file is open (read-only).
 example: If clFile.FilAbierto Then clFile.CierraArchivo
 ## FilEof
-Whether the end of the open file has been reached.
-fails: Not trapped: with no file open it is failure 52 (bad file name or number) for the caller.
+Whether nothing is left to read in the file open under `FilNumero`.
+fails: Not trapped: with no file open under that number it is failure 52 (bad file name or number) for the caller, and for a file opened for writing failure 54 (bad file mode).
 example: Do While Not clFile.FilEof: clFile.LeerLinea: Loop
 ## FilPorcent
 The percentage of the file read, 0 to 100, from `FilPosicion` and `FilTamano` (call `PosActual` first).
@@ -90,7 +90,7 @@ fails: Reports with `MsgErrorModulo` (label "Separa campos:" and the line, flags
 example: clFile.SeparaCampos 44
 ## SeparaEspacios
 Splits `FilDato` into fields at runs of a number of blanks (single blanks stay inside fields).
-Each further blank beyond the run's width adds an empty field: with 2, "a   b" gives "a", "", "b". `FilDato` is trimmed at one end first.
+Each further blank beyond the run's width adds an empty field: with 2, "a   b" gives "a", "", "b". `FilDato` loses its trailing blanks first (leading blanks stay, so a leading run gives an empty first field).
 - ancho: The number of blanks that separate fields.
 writes: The fields read by `FilArrCampos`; `FilDato` (trimmed).
 fails: Reports with `MsgErrorModulo` (label "Separa Doble Esp:" and the line, flags 17); the fields collected remain.

@@ -28,7 +28,7 @@ returns: True when the key is present; False otherwise or when the store is not 
 fails: Reports with `MsgErrorModulo` (empty label, flags 17) and returns False.
 example: If clArry.Existe("Tasa") Then t = clArry.GetValDouble("Tasa")
 ## SetValor
-Adds a new entry, optionally emptying the store first. An existing key is a failure (duplicate key); use `UpValue` to replace.
+Adds a new entry, optionally emptying the store first. An existing key is a failure (duplicate key) and keeps its value; use `UpValue` to replace.
 - clave: The key (case-sensitive).
 - valor: The value, stored as text.
 - limpiar: Whether to remove all entries first.

@@ -11,7 +11,7 @@ std::string_view numLetDocs() {
 fails*: Reports a failure with `MsgErrorModulo` (label "numero a Letras", flags 17, shown); `nlLetras` keeps what was last stored.
 ## NumeroALetras
 Writes an amount in Spanish capital words, as cheques and invoices write it.
-1,234.50 gives "MIL DOSCIENTOS TREINTA Y CUATRO PESOS CON 50/100 M/L. " (the trailing blank belongs to the text). Cents are rounded to two decimals; a zero amount gives "CERO PESOS " without cents. Whole thousands and millions keep the double blanks of the pieces ("DOS MIL  PESOS ...", "UN MILLON  DE  PESOS ..."). Words carry no accents.
+1,234.50 gives "MIL DOSCIENTOS TREINTA Y CUATRO PESOS CON 50/100 M/L. " (the trailing blank belongs to the text). Cents are rounded to two decimals; a zero amount gives "CERO PESOS " without cents. Whole thousands and millions keep the double blanks of the pieces ("DOS MIL  PESOS ...", "UN MILLON  DE  PESOS ..."). Words carry no accents. An amount below zero has no words: `nlLetras` is its plain text ("-1234.5").
 - valor: The amount.
   = -1: use the amount already stored in `nlValor`
   = other: stored into `nlValor` first

@@ -8,7 +8,7 @@ namespace brelmix {
 
 std::string_view textHelperDocs() {
   return R"doc(
-fails*: No handler: an invalid argument (an empty fill text, a negative length) is a failure reported to the caller.
+fails*: No handler: an invalid argument (an empty fill text, a negative length) is failure 5 for the caller.
 ## LlenarIzquierda
 Pads a text on the left with a fill character to n characters, for fixed-width records.
 Takes the first n characters of s (untrimmed) and puts up to 30 fill characters in front: with n larger than 30 plus the text's length the result is shorter than n. "123", 2 gives "12" (the first two characters, not the last).

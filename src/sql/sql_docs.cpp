@@ -183,7 +183,7 @@ example: clFunc.qryLIKE("Nombre", "'AN*'", False)
 One condition on a typed value: LIKE when it holds a wildcard ("*", "%", "#", "?"), "=" otherwise.
 - campo: The field.
 - valor: The value.
-- comillas: Whether to put the value between apostrophes.
+- comillas: Whether to put the value between apostrophes (every run of apostrophes inside made even, as `Fmto` does).
 returns: campo LIKE 'v%' or campo='v'.
 example: clFunc.qryCritLike("Campo", "12*", True)
 ## CrFmulaLike
@@ -191,7 +191,7 @@ The same as `qryCritLike` in report-formula syntax: {tabla.campo} and "*" as wil
 - tabla: The table.
 - campo: The field.
 - valor: The value.
-- comillas: Whether to put the value between apostrophes.
+- comillas: Whether to put the value between apostrophes (every run of apostrophes inside made even, as `Fmto` does).
 returns: {tabla.campo} LIKE v, or {tabla.campo}=v.
 example: clFunc.CrFmulaLike("Clientes", "Nombre", "AN%", True)
 ## QryTieneComodin
@@ -206,7 +206,7 @@ returns: The text for a SQL LIKE.
 example: clFunc.QrySetComodin("AN*")   ' AN%
 ## qryCritRango
 A condition for a range typed in two boxes: BETWEEN for both bounds, "=" (or LIKE) for one, "" for none.
-Bounds are always quoted; only "*" makes a single bound a pattern.
+Bounds are always quoted (every run of apostrophes inside made even, as `Fmto` does); only "*" makes a single bound a pattern.
 - campo: The field.
 - desde: The lower bound; blank means not given.
 - hasta: The upper bound; blank means not given.

@@ -86,7 +86,7 @@ fails: An unexpected failure is reported with `MsgErrorModulo` (label "valida em
 example: If clFunc.ValidarEmail("ana@correo.com") <> 0 Then ...
 ## ValorDatoOk
 Checks that a field is given and well formed for its value kind.
-Blank: the NULO message; kind 4 not a number: "... requiere un valor de tipo NUMERICO!"; kinds 1, 2, 6 not a date in the regional order: "... de tipo FECHA!"; any other kind accepts any text. Title "Mensaje de Validación".
+Blank: "El campo o variable 'CAMPO' No puede contener un valor NULO o de longitud cero!" / "Escriba un valor correcto en este campo"; kind 4 not a number: "El valor que introdujo no es válido para este campo." / "El campo o variable 'CAMPO' requiere un valor de tipo NUMERICO!"; kinds 1, 2, 6 not a date in the regional order: the same, "... de tipo FECHA!"; any other kind accepts any text. Title "Mensaje de Validación".
 - valor: The value.
 - campo: The field's display name.
 - tipoValor: The value kind.
@@ -98,6 +98,7 @@ fails: An unexpected failure is reported with `MsgErrorModulo` (label "Valor Dat
 example: ok = clFunc.ValorDatoOk(txtFecha, "Fecha", 1, True)
 ## ValidarCampo
 Checks a field by `ValorDatoOk`'s rules, then a smallest length, then (numbers) a range.
+The length gives `ValorLngtudOk`'s message; the range (kind 4, minimo not above maximo) gives `ValorEnRango`'s range message, title "Valor fuera del rango permitido". The first rule broken gives the message.
 - valor: The value.
 - campo: The field's display name.
 - tipoValor: The value kind.

@@ -124,10 +124,10 @@ fails: None.
 example: c = clPaleta.palColor
 ## ShowPaleta
 Lets the user pick a colour in the modal "Paleta de colores" dialog (sliders for red, green and blue, or the standard colour dialog).
-The dialog always starts with the sliders at 0 and a white sample. Cancelling leaves `palColor` as it was.
+The dialog starts with a white sample and the sliders at the red, green and blue of `palColor` (at 0 when it is no colour). Cancelling leaves `palColor` as it was.
 - color: A colour stored in `palColor` first; -1 (or omitted) keeps it.
   = -1: keep `palColor`
-writes: `palColor` (the accepted colour).
+writes: `palColor` (an accepted colour above 0).
 fails: Reports with `MsgErrorModulo` (label "Show paleta", flags 17).
 example: clPaleta.ShowPaleta: c = clPaleta.palColor
 )doc";
@@ -183,7 +183,7 @@ The copy keys are F11, and Ctrl+C (key code 67 or 99 with Ctrl alone; 99 is also
   = 122: F11
   = 67: C (with shift 2)
   = 99: c (with shift 2)
-- shift: The shift state of the event; only 2 (Ctrl alone) counts with C.
+- shift: The shift state of the event (bits 1 Shift, 2 Ctrl, 4 Alt); only 2 (Ctrl alone) counts with C.
 - texto: The text to copy.
 fails: Reports with `MsgErrorModulo` (label "Copiar", flags 17).
 example: clFunc.CopiarTexto KeyCode, Shift, txtNit.Text
