@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev
   unixodbc-dev odbc-postgresql postgresql libsqliteodbc tdsodbc odbc-mdbtools
   locales
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core qt6-translations-l10n
   xvfb x11-apps xdotool poppler-utils
   arj

@@ -35,8 +35,7 @@ BRELMIX_API std::shared_ptr<Object> CreateObject(StringView progId);
 
 // Calls a member of the object a Value holds: 424 when the Value holds no object, 91 when
 // it holds an empty reference (Nothing); otherwise as Object::Invoke.
-BRELMIX_API Value CallByName(const Value& object, StringView name, CallKind kind,
-                             std::span<Value> args = {});
+BRELMIX_API Value CallByName(const Value& object, StringView name, CallKind kind, std::span<Value> args = {});
 
 namespace automation {
 

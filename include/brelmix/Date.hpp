@@ -33,7 +33,7 @@ struct TimeOfDay {
 
 class BRELMIX_API Date {
  public:
-  static constexpr double kMinSerial = -657434.0;  // 1 January 100
+  static constexpr double kMinSerial = -657434.0;         // 1 January 100
   static constexpr double kMaxSerial = 2958465.99998843;  // 31 December 9999 23:59:59
 
   constexpr Date() = default;
@@ -44,8 +44,7 @@ class BRELMIX_API Date {
   // December of the previous year, month 13 January of the next, day 0 the last day of
   // the previous month, day 32 spills into the next month. Failure 6 outside the range.
   static Date fromParts(int32_t year, int32_t month, int32_t day);
-  static Date fromParts(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
-                        int32_t second);
+  static Date fromParts(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second);
   // A time of day alone (on 30 December 1899), normalising seconds and minutes.
   static Date fromTime(int32_t hour, int32_t minute, int32_t second);
 

@@ -23,13 +23,13 @@ namespace brelmix {
 
 // Classic runtime failure numbers used across the library.
 enum ErrorNumber : int32_t {
-  errInvalidCall = 5,         // invalid procedure call or argument
+  errInvalidCall = 5,  // invalid procedure call or argument
   errOverflow = 6,
   errOutOfMemory = 7,
-  errSubscript = 9,           // subscript out of range
+  errSubscript = 9,  // subscript out of range
   errDivisionByZero = 11,
   errTypeMismatch = 13,
-  errBadFileName = 52,        // bad file name or number
+  errBadFileName = 52,  // bad file name or number
   errFileNotFound = 53,
   errBadFileMode = 54,
   errFileAlreadyOpen = 55,
@@ -39,7 +39,7 @@ enum ErrorNumber : int32_t {
   errPastEndOfFile = 62,
   errPermissionDenied = 70,
   errDiskNotReady = 71,
-  errPathFileAccess = 75,     // path/file access error
+  errPathFileAccess = 75,  // path/file access error
   errPathNotFound = 76,
   errObjectNotSet = 91,
   errInvalidUseOfNull = 94,

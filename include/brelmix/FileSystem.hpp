@@ -64,10 +64,10 @@ enum DriveTypeCode : int32_t { kDriveUnknown = 0, kDriveRemovable, kDriveFixed, 
 
 // A drive as Linux can report it: the file system that holds the drive's root folder.
 struct BRELMIX_API DriveInfo {
-  String path;        // "C:", or "\\server\share"
-  String letter;      // "C"; "" for a network share
+  String path;    // "C:", or "\\server\share"
+  String letter;  // "C"; "" for a network share
   int32_t type = kDriveUnknown;
-  bool ready = false;  // the root folder is there; the figures below only when ready
+  bool ready = false;         // the root folder is there; the figures below only when ready
   double availableSpace = 0;  // bytes the current user may still write
   double freeSpace = 0;       // bytes free
   double totalSize = 0;       // bytes

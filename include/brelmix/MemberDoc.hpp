@@ -35,11 +35,11 @@ struct MemberDoc {
   String summary;  // one line
   String details;  // more about what it does, the odd cases ("" for none)
   std::vector<ParamDoc> params;
-  String returns;  // what it returns ("" for a Sub)
+  String returns;                    // what it returns ("" for a Sub)
   std::vector<CodeDoc> returnCodes;  // the codes it returns, when they need a table
-  String writes;   // state, by-reference arguments, files it writes ("" for none)
-  String failure;  // its failure regime
-  String example;  // in the host's language; lines separated by line breaks
+  String writes;                     // state, by-reference arguments, files it writes ("" for none)
+  String failure;                    // its failure regime
+  String example;                    // in the host's language; lines separated by line breaks
 };
 
 // A table of codes that several members share (engines, date styles, message-box flags).

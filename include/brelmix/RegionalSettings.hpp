@@ -28,8 +28,8 @@ struct BRELMIX_API RegionalSettings {
   char16_t dateSeparator = u'/';
   // Short dates write day and month with two digits ("05/03/2004") when true.
   bool shortDateLeadingZeros = true;
-  std::array<String, 12> monthNames;   // "enero" ..
-  std::array<String, 12> monthAbbrevs; // "ene" ..
+  std::array<String, 12> monthNames;    // "enero" ..
+  std::array<String, 12> monthAbbrevs;  // "ene" ..
 
   // Decimal point, comma grouping, day-first dates ("30/12/1999"), Spanish month names.
   static RegionalSettings pointLocale();

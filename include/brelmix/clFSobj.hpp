@@ -64,8 +64,7 @@ class BRELMIX_API clFSobj : public Object {
   void MoverArchivo(const String& origen = u"", const String& destino = u"");
   void EliminaArchivo(const String& nombre = u"", bool forzar = false, bool confirmar = false);
   void CrearCarpera(const String& carpeta);
-  void CopiarCarpeta(const String& origen, const String& destino, bool sobreEscribir = false,
-                     bool confirmar = false);
+  void CopiarCarpeta(const String& origen, const String& destino, bool sobreEscribir = false, bool confirmar = false);
   void MoverCarpeta(const String& origen = u"", const String& destino = u"");
   void EliminaCarpeta(const String& nombre = u"", bool forzar = false, bool confirmar = false);
 

@@ -88,7 +88,7 @@ class BRELMIX_API clFile : public Object {
   int32_t posicion_ = 0;
   std::unique_ptr<files::FieldList> campos_;
   std::shared_ptr<files::SequentialFile> propio_;  // the file this object opened
-  int16_t numeroPropio_ = 0;  // and its number
+  int16_t numeroPropio_ = 0;                       // and its number
 };
 
 }  // namespace brelmix

@@ -107,8 +107,7 @@ class BRELMIX_API clFunc : public Object {
   bool ValueLongOk(const String& valor, const String& campo);
   bool ValorDiferenteCero(const String& valor, const String& campo);
   String NumberValueOk(const String& valor);
-  bool RangoNumeroOk(double desde, double hasta, const String& nombreDesde, const String& nombreHasta,
-                     bool mostrar);
+  bool RangoNumeroOk(double desde, double hasta, const String& nombreDesde, const String& nombreHasta, bool mostrar);
   bool ItemSelecionado(const int16_t& indice, const String& lista, bool mostrar);
   bool DebeValidarse(const String& valor, const String& valorOmitido);
   int16_t ValidarEmail(const String& correo);
@@ -216,8 +215,8 @@ class BRELMIX_API clFunc : public Object {
 
   // --- Date and period validation ----------------------------------------------------
   // Documented in docs/reference/clFunc.md, from src/dates/dates_docs.cpp.
-  bool FechaOk(const String& fecha, const String& campo, const String& minimo, const String& maximo,
-               bool requerido, bool mostrar);
+  bool FechaOk(const String& fecha, const String& campo, const String& minimo, const String& maximo, bool requerido,
+               bool mostrar);
   bool FecAnnoFechaOk(Date fecha);
   bool FecAnnoContabOk(Date fecha, Date fechaTrabajo, bool mismoAnno);
   bool FecIntervaloOk(const String& fechaInicial, const String& fechaFinal, const String& nombreInicial,
@@ -228,8 +227,8 @@ class BRELMIX_API clFunc : public Object {
   bool FecPeriodoOk(int16_t periodo, const String& anno, int32_t modo, bool mostrar);
   bool FecPeriodosOk(int16_t perInicial, int16_t perFinal, int16_t anno, int16_t annoFinal, int32_t tipo,
                      bool comparar);
-  bool FecRangoPeriodoOk(int16_t perInicial, int16_t perFinal, int16_t annoInicial, int16_t annoFinal,
-                         int32_t tipo, bool distintos, bool mostrar);
+  bool FecRangoPeriodoOk(int16_t perInicial, int16_t perFinal, int16_t annoInicial, int16_t annoFinal, int32_t tipo,
+                         bool distintos, bool mostrar);
   bool FecFormatoOk(bool mostrar);
   bool FecDocumentoOk(Date fecha, Date fechaActual, const String& modo, bool mostrar);
 
@@ -273,19 +272,19 @@ class BRELMIX_API clFunc : public Object {
   String FunQryTipo() const;
 
   // Statements.
-  String qrySelect(const String& campos, const String& tabla, const String& criterio = u"",
-                   const String& orden = u"", const String& grupo = u"", const String& criterioGrupo = u"");
+  String qrySelect(const String& campos, const String& tabla, const String& criterio = u"", const String& orden = u"",
+                   const String& grupo = u"", const String& criterioGrupo = u"");
   String qryInsertar(const String& tabla, const String& campos, const String& valores, const String& origen,
                      const String& prefijo = u"");
   String qryActualizar(const String& tabla, const String& asignaciones, const String& criterio = u"");
   String qryEliminar(const String& tabla, const String& criterio = u"");
   Value qryInsertInto(const String& tablaDestino, const String& camposDestino, const String& baseDatos,
-                      const String& propietario, const String& clave, const String& carpeta,
-                      const String& tablaOrigen, const String& camposOrigen, const String& criterio,
-                      const String& orden, const String& grupo, const String& criterioGrupo, int32_t motor);
+                      const String& propietario, const String& clave, const String& carpeta, const String& tablaOrigen,
+                      const String& camposOrigen, const String& criterio, const String& orden, const String& grupo,
+                      const String& criterioGrupo, int32_t motor);
   String qrySubCadena(const String& expresion, int16_t inicio, int16_t longitud, int32_t motor);
-  String qryCampoIIF(const String& expresion, const String& prueba, const String& siVerdadero,
-                     const String& siFalso, int32_t motor);
+  String qryCampoIIF(const String& expresion, const String& prueba, const String& siVerdadero, const String& siFalso,
+                     int32_t motor);
   String qryApostrofe(const String& texto);
 
   // Criteria.
@@ -318,9 +317,9 @@ class BRELMIX_API clFunc : public Object {
   String qryMes(const String& mes);
 
   // Connection strings.
-  String CnnxString(const String& servidor, const String& baseDatos, const String& usuario,
-                    const String& clave, const String& claveArchivo, int32_t motor, int32_t autenticacion,
-                    const String& libreriaRed, const String& estiloLogin, bool encriptar);
+  String CnnxString(const String& servidor, const String& baseDatos, const String& usuario, const String& clave,
+                    const String& claveArchivo, int32_t motor, int32_t autenticacion, const String& libreriaRed,
+                    const String& estiloLogin, bool encriptar);
   String qryDBJetExterna(int32_t motor, const String& baseDatos, const String& clave = u"");
 
   // The folder and file parts (documented from src/files/files_docs.cpp).
@@ -383,8 +382,7 @@ class BRELMIX_API clFunc : public Object {
   String FunPrimerNombre() const;
   String FunSegundoNombre() const;
   int32_t GetNumAutoriza(Date fecha, const String& tipoDoc, const String& rol, const String& empresa,
-                         const String& sucursal, const String& usuario, const String& documento,
-                         int16_t factor = -1);
+                         const String& sucursal, const String& usuario, const String& documento, int16_t factor = -1);
 
   // --- Amounts as letters ------------------------------------------------------------
   // Documented in docs/reference/clFunc.md, from src/scramble/scramble_docs.cpp.

@@ -44,10 +44,9 @@ class BRELMIX_API clGraph : public Object {
   void IniciarGraficos(const Value& recordset, const String& titulo = u"", const String& subTitulo = u"",
                        const String& nota = u"", const String& tituloX = u"", const String& tituloY = u"",
                        const String& tipoGrafico = u"", bool verLeyenda = false, bool manual = false);
-  void IniciarGraficos(std::shared_ptr<Recordset> recordset, const String& titulo = u"",
-                       const String& subTitulo = u"", const String& nota = u"", const String& tituloX = u"",
-                       const String& tituloY = u"", const String& tipoGrafico = u"", bool verLeyenda = false,
-                       bool manual = false);
+  void IniciarGraficos(std::shared_ptr<Recordset> recordset, const String& titulo = u"", const String& subTitulo = u"",
+                       const String& nota = u"", const String& tituloX = u"", const String& tituloY = u"",
+                       const String& tipoGrafico = u"", bool verLeyenda = false, bool manual = false);
   void IniciaFrmGra(bool descargar);
   void SetDefaultGra();
   void LlenarGridMatriz(int16_t fila, int16_t columna, const String& texto);
@@ -89,8 +88,8 @@ class BRELMIX_API clGraph : public Object {
   // empty copy; else the grid reset, `fill` from the first record, the drawing, and the
   // copy closed.
   void loadFromRecordset(StringView etiqueta, const std::function<void(Recordset&)>& fill);
-  void compare(StringView etiqueta, const String& campoEtiqueta, const String& campoValor1,
-               const String& campoValor2, const String& titulo1, const String& titulo2, bool porcentaje);
+  void compare(StringView etiqueta, const String& campoEtiqueta, const String& campoValor1, const String& campoValor2,
+               const String& titulo1, const String& titulo2, bool porcentaje);
   // Writes a cell for a loader (the window loaded first), remembering the text.
   void writeCell(int32_t fila, int32_t columna, const String& texto);
   // A value read from the recordset, as a loader writes it (times 100 for percentages).
