@@ -9,44 +9,23 @@
 
 #include "brelmix/Error.hpp"
 #include "brelmix/Language.hpp"
-#include "parser.hpp"
 #include "runner.hpp"
-#include "session.hpp"
-#include "tests/support/Platform.hpp"
+#include "tests/tools/HostSession.hpp"
 
 namespace brelmix::test {
 namespace {
 
-class CliLanguageTest : public PlatformTest {
+class CliLanguageTest : public HostSessionTest {
  protected:
-  // Checks and runs the text and returns what it printed; failures reach the test.
-  std::string run(const std::string& text) {
-    out.str("");
-    std::vector<cli::Statement> statements = cli::parse(fromUtf8(text));
-    session.check(statements);
-    for (const cli::Statement& s : statements) session.execute(s);
-    return out.str();
-  }
   // The value of one expression, as the host prints it, and its type name.
   std::string value(const std::string& expression) { return run(expression); }
   std::string typed(const std::string& expression) { return run("v = " + expression + "\nv & \"|\" & TypeName(v)"); }
-  int32_t failure(const std::string& text) {
-    try {
-      run(text);
-    } catch (const Error& e) {
-      return e.number();
-    }
-    return 0;
-  }
   // The host's line for a failing script, as runSources writes it.
   std::string line(const std::string& text) {
     std::ostringstream err;
     cli::runSources(session, {cli::Source{"", 1, text}}, err);
     return err.str();
   }
-
-  std::ostringstream out;
-  cli::Session session{out};
 };
 
 struct Case {

@@ -14,6 +14,7 @@
 #include "session.hpp"
 #include "tests/automation/Probe.hpp"
 #include "tests/support/Platform.hpp"
+#include "tests/tools/HostSession.hpp"
 
 namespace brelmix::test {
 namespace {
@@ -183,26 +184,7 @@ TEST(CliReaderTest, NestingPastTheBoundIsASyntaxError) {
   }
 }
 
-class CliSessionTest : public PlatformTest {
- protected:
-  // Runs the text and returns what it printed; failures reach the test.
-  std::string run(const char* text) {
-    out.str("");
-    for (const Statement& s : cli::parse(fromUtf8(text))) session.execute(s);
-    return out.str();
-  }
-  int32_t failure(const char* text) {
-    try {
-      run(text);
-    } catch (const Error& e) {
-      return e.number();
-    }
-    return 0;
-  }
-
-  std::ostringstream out;
-  cli::Session session{out};
-};
+using CliSessionTest = HostSessionTest;
 
 TEST_F(CliSessionTest, EachClassNameIsOneObjectForTheWholeRun) {
   EXPECT_EQ(run("clFunc.FunSeparador = \";\"\nclFunc.FunSeparador"), ";\n");
