@@ -161,13 +161,27 @@ TEST_F(PostgresReportTest, TheHostPrintsTheSameReportFromTheServer) {
     FILE* p = ::popen(command.c_str(), "r");
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) output.append(buffer, n);
-    EXPECT_EQ(::pclose(p), 0) << output;
+    const int status = ::pclose(p);
+#if BRELMIX_CLI_WRITES_PDF
+    EXPECT_EQ(status, 0) << output;
+#else
+    // A host built without Qt has no PDF writer: the report prints whole, then saving the
+    // document fails with the library's 5, named after the script's line.
+    const std::string failure = "brelmix: " + std::string(file) + ":";
+    const size_t at = output.rfind(failure);
+    EXPECT_NE(status, 0) << output;
+    EXPECT_NE(at, std::string::npos) << output;
+    EXPECT_NE(output.find("error 5: No hay un escritor de documentos PDF instalado", at), std::string::npos) << output;
+    if (at != std::string::npos) output.erase(at);
+#endif
     return output;
   };
   const std::string expected = run("sqlite.bas");
   EXPECT_NE(expected.find("En noviembre de 2026 se registraron 120 ventas por $ 75.237.533,50.\n"), std::string::npos)
       << expected;
+#if BRELMIX_CLI_WRITES_PDF
   EXPECT_NE(expected.find("Informe en PDF: informe-mensual.pdf, 3 páginas.\n"), std::string::npos) << expected;
+#endif
   EXPECT_EQ(run("server.bas"), expected);
 }
 #endif
