@@ -127,7 +127,11 @@ void check(StringView sql, bool backslashEscapes) {
 
 }  // namespace
 
-void checkReadOnlyQuery(StringView statement) {
+SqlDialect dialectOfDriver(StringView) { return SqlDialect::Any; }
+
+SqlDialect dialectOfDbms(StringView) { return SqlDialect::Any; }
+
+void checkReadOnlyQuery(StringView statement, SqlDialect) {
   check(statement, false);
   check(statement, true);
 }

@@ -236,7 +236,7 @@ RecordsetRows readStatement(const Statement& s) {
 }  // namespace
 
 RecordsetRows detail::readTarget(StringView statement, const Target& target) {
-  checkReadOnlyQuery(statement);
+  checkReadOnlyQuery(statement, detail::SqlDialect::Any);
   try {
     const Connection connection(target);
     const Statement s(connection);
