@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "brelmix/FileSystem.hpp"
 #include "brelmix/String.hpp"
 #include "brelmix/export.hpp"
 
@@ -58,9 +59,12 @@ struct BRELMIX_API Document {
 class BRELMIX_API DocumentWriter {
  public:
   virtual ~DocumentWriter();
-  // Writes the whole document to the native path `path` and returns the number of pages.
-  // A failure throws brelmix::Error; the caller removes whatever was left at `path`.
-  virtual int32_t writePdf(const Document& document, const std::string& path) = 0;
+  // Writes the whole document into `out`, a new empty file the caller has opened for
+  // writing, and returns the number of pages. The writer opens no file by name: the
+  // caller chose and created the file (clDocumento: under a name no one can foresee, never
+  // through a link) and closes, places or removes it. A failure throws brelmix::Error (a
+  // failure of `out` itself goes on with its own number).
+  virtual int32_t writePdf(const Document& document, FileStream& out) = 0;
 };
 
 namespace platform {

@@ -7,9 +7,12 @@
 // Paths: "\" is a separator ("/" too); a drive prefix such as "C:" stands for the native
 // folder configured as that drive's root; a network path "\\server\share\..." lies under
 // the configured network root; a native absolute path ("/srv/datos") keeps its root and
-// a relative path stays relative to the working folder. Names match without regard to
-// case, as on the hosts' own platform: an existing file or folder is found whatever the
-// case of the name given, and a new one is created with the name as given.
+// a relative path stays relative to the working folder. A path stays under the root it
+// names: ".." goes up one folder, and one that would climb above a drive's root (or a
+// share's) fails with 76, path not found; a name holding a NUL fails with 52, bad file
+// name, wherever it is given. Names match without regard to case, as on the hosts' own
+// platform: an existing file or folder is found whatever the case of the name given, and
+// a new one is created with the name as given.
 //
 // Example:
 //
@@ -107,6 +110,7 @@ class BRELMIX_API FileSystem {
   virtual ~FileSystem();
 
   // The native path of a Windows path; nullopt when it names a drive that has no root.
+  // A ".." above the drive's root fails with 76, a NUL in the path with 52.
   virtual std::optional<std::string> nativePath(StringView path) = 0;
   // The Windows form of a native path ("C:\..." under a drive root, the native path with
   // "\" separators under no root).

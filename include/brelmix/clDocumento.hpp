@@ -40,9 +40,11 @@ class BRELMIX_API clDocumento : public Object {
   void Grafico(const Value& grafico);
   // Begins a new page, landscape or not.
   void SaltoPagina(bool apaisado = false);
-  // Writes the PDF to `ruta` (a temporary file in the same folder renamed into place, so
-  // a failure leaves no file behind and an older file untouched). A document without
-  // blocks fails (5); a folder that does not exist 76; a file that cannot be written 75.
+  // Writes the PDF to `ruta` (a temporary file under a name no one can foresee, created
+  // new in the same folder and renamed into place, so a failure leaves no file behind and
+  // an older file untouched). A document without blocks fails (5); a folder that does not
+  // exist, or a name of blanks alone, 76; a file that cannot be written 75; a read-only
+  // file is not replaced (70).
   void Guardar(const String& ruta);
 
   // The orientation of the first page (false, portrait, on creation).

@@ -2,16 +2,22 @@
 // recordsets, charts from chart windows, the footer, and the safe save.
 #include "documents/document.hpp"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <cerrno>
+#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "brelmix/Error.hpp"
 #include "brelmix/FileSystem.hpp"
 #include "brelmix/RegionalSettings.hpp"
 #include "brelmix/SnapshotRecordset.hpp"
+#include "platform/native_failure.hpp"
+#include "platform/native_file_stream.hpp"
+#include "platform/path_mapping.hpp"
 
 namespace brelmix::documents {
 
@@ -32,6 +38,15 @@ std::vector<Value> itemsOfRow(const Value& row) {
   const auto* array = o && *o ? dynamic_cast<const ValueArray*>(o->get()) : nullptr;
   if (!array) raise(errTypeMismatch, u"Tabla: cada fila debe ser una matriz de celdas");
   return array->items();
+}
+
+// The process's file creation mask, read without changing it.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  return 022;
 }
 
 [[noreturn]] void failCell(int32_t number, size_t row, size_t column) {
@@ -176,23 +191,46 @@ String FooterText(Date made) {
 }
 
 int32_t SaveDocument(const Document& document, StringView path) {
-  namespace fs = std::filesystem;
   if (document.blocks.empty()) raise(errInvalidCall, u"Guardar: el documento no tiene contenido");
   const std::optional<std::string> native = platform::fileSystem().nativePath(path);
   if (!native || native->empty()) raise(errPathNotFound);
-  const fs::path target(*native);
-  std::error_code ec;
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, ec)) raise(errPathNotFound);
-  if (fs::is_directory(target, ec)) raise(errPathFileAccess);
-  const fs::path temporary = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+  const auto [folder, name] = platform::detail::SplitLast(*native);
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) raise(errPathNotFound);
+  const bool exists = ::lstat(native->c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode)) {
+    // A link is replaced itself, never written through: what it points to decides only
+    // whether the path names a folder.
+    struct stat pointed;
+    if (::stat(native->c_str(), &pointed) == 0 && S_ISDIR(pointed.st_mode)) raise(errPathFileAccess);
+  } else if (exists && S_ISDIR(st.st_mode)) {
+    raise(errPathFileAccess);
+  }
+  // A name of blanks alone names no file a person could find again.
+  if (name.find_first_not_of(" \t") == std::string::npos) raise(errPathNotFound);
+  // A read-only file is not replaced, whoever the user is: its attribute must be cleared
+  // first, as for any other write to it.
+  const bool replacesFile = exists && S_ISREG(st.st_mode);
+  if (replacesFile && !(st.st_mode & S_IWUSR)) raise(errPermissionDenied);
+
+  // The temporary file: a name no one can foresee, created only where nothing is (so a
+  // link planted there is never followed), readable by its owner alone while it is
+  // written.
+  std::string temporary = (folder == "/" ? std::string() : folder) + "/.brelmix-XXXXXX.tmp";
+  const int fd = ::mkostemps(temporary.data(), 4, O_CLOEXEC);
+  if (fd < 0) raise(errPathFileAccess);  // the folder cannot be written in
+  std::unique_ptr<FileStream> out = platform::detail::WritingStream(fd);
   int32_t pages = 0;
   try {
-    pages = platform::documentWriter().writePdf(document, temporary.string());
-    fs::rename(temporary, target, ec);
-    if (ec) raise(errPathFileAccess);
+    pages = platform::documentWriter().writePdf(document, *out);
+    // The permissions the file it replaces had, or those of any new file.
+    if (::fchmod(fd, replacesFile ? (st.st_mode & 07777) : (0666 & ~CurrentUmask())) != 0)
+      platform::detail::RaiseErrno(errno);
+    out->close();
+    if (::rename(temporary.c_str(), native->c_str()) != 0) raise(errPathFileAccess);
   } catch (...) {
-    fs::remove(temporary, ec);
+    out.reset();
+    ::unlink(temporary.c_str());
     throw;
   }
   return pages;

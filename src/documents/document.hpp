@@ -49,9 +49,13 @@ String FooterText(Date made);
 inline constexpr char16_t kPageLabel[] = u"Página {n} de {total}";
 
 // Writes the document as a PDF at `path` (a library path) through the writer in force:
-// to a temporary file beside it, renamed into place once complete; on any failure the
-// temporary file is removed and the failure goes on to the caller. Returns the pages.
-// A folder that does not exist fails 76; a file that cannot be written 75.
+// into a temporary file beside it, created under a name no one can foresee and only where
+// nothing is (a link planted at any name is never followed), readable by its owner alone
+// until it is complete and renamed into place with the permissions of the file it
+// replaces (or of a new file). On any failure the temporary file is removed and the
+// failure goes on to the caller. Returns the pages. A folder that does not exist, or a
+// file name of blanks alone, fails 76; a path that is a folder or a file that cannot be
+// written 75; a read-only file is not replaced (70).
 int32_t SaveDocument(const Document& document, StringView path);
 
 }  // namespace brelmix::documents

@@ -44,10 +44,10 @@ fails: Cannot fail.
 example: doc.SaltoPagina True
 ## Guardar
 Writes the document as one PDF file of A4 pages, each footed with the date and time it was made and its number ("Página 1 de 3").
-The file is written under a temporary name in the same folder and renamed into place once complete: a failure leaves no file behind and an older file as it was. The writer comes from the host (the Qt windows install one).
+The file is written under a temporary name no one can foresee, created new in the same folder (never through a link), and renamed into place once complete: a failure leaves no file behind and an older file as it was. An older file marked read-only is not replaced: clear its attribute first. A table's cell wider than its column is wrapped onto more lines within the column, and a row taller than the page goes on over the next pages: no text is cut. The writer comes from the host (the Qt windows install one).
 - ruta: The PDF file's path.
 writes: The file; `Paginas`.
-fails: An empty document is failure 5, and so is a host without a PDF writer ("No hay un escritor de documentos PDF instalado"); a folder that does not exist is 76; a file that cannot be written 75.
+fails: An empty document is failure 5, and so is a host without a PDF writer ("No hay un escritor de documentos PDF instalado"); a folder that does not exist, or a file name of blanks alone, is 76; a path that is a folder, or a file that cannot be written, 75; a read-only file is 70; a name with Chr(0) is 52.
 example: doc.Guardar "informe-mensual.pdf"
 ## Apaisado
 Whether the first page is landscape (False on creation); later pages take their orientation from `SaltoPagina`.

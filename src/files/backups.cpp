@@ -36,12 +36,16 @@ std::optional<String> ArchiverFolder(detail::FileParts& partes, StringView carpe
   return folder;
 }
 
-// The destination folder of a backup (made when missing) and the archive in it.
+// The destination folder of a backup (made when missing) and the archive in it. The
+// archive's name is checked before the folder is made: a refused one makes nothing.
 String ArchivePath(StringView carpetaArj, StringView carpetaDestino, StringView nombreArchivo) {
-  String destino = rt::IsBlank(carpetaDestino) ? String(carpetaArj) : String(carpetaDestino);
+  const String destino = rt::IsBlank(carpetaDestino) ? String(carpetaArj) : String(carpetaDestino);
+  const String archivo =
+      numbers::BarraInvert(destino) +
+      (rt::IsBlank(nombreArchivo) ? DefaultArchiveName(platform::clock().now()) : String(nombreArchivo));
+  CheckArchiverName(archivo);
   if (!FolderOrFileMatches(destino)) MkDir(destino);
-  destino = numbers::BarraInvert(destino);
-  return destino + (rt::IsBlank(nombreArchivo) ? DefaultArchiveName(platform::clock().now()) : String(nombreArchivo));
+  return archivo;
 }
 
 }  // namespace
@@ -65,11 +69,11 @@ String DefaultArchiveName(Date hoy) {
 String BackupCommand(StringView archivador, bool unVolumen, StringView archivo, StringView archivos) {
   const String volumen = unVolumen ? String() : String(u"-v1440");
   const String opciones = archivador == u"Arj32" ? u" a -y -jf " : u" a -y ";
-  return String(archivador) + opciones + volumen + u" " + String(archivo) + u" " + String(archivos);
+  return String(archivador) + opciones + volumen + u" " + BatchName(archivo) + u" " + String(archivos);
 }
 
 String RestoreCommand(StringView archivador, StringView archivo, StringView destino) {
-  return String(archivador) + u" x -vva " + String(archivo) + u" " + String(destino);
+  return String(archivador) + u" x -vva " + BatchName(archivo) + u" " + BatchName(destino);
 }
 
 std::vector<String> BatchLines(StringView carpetaArj, const std::vector<String>& comandos, StringView archivo,
@@ -111,7 +115,8 @@ bool BakUpArj(detail::FileParts& partes, StringView carpetaArj, StringView archi
       ArchiverFolder(partes, carpetaArj, u"No se puede hacer la copia de seguridad", u"Tarvik Backup");
   if (!folder) return false;
   // Refused names make no folder either.
-  for (StringView parte : {archivos, carpetaDestino, nombreArchivo}) CheckBatchText(parte);
+  CheckArchiverNames(archivos);
+  for (StringView parte : {carpetaDestino, nombreArchivo}) CheckArchiverText(parte);
   const String archivo = ArchivePath(*folder, carpetaDestino, nombreArchivo);
   WriteAndStartBatch(*folder, {BackupCommand(partes.fileNombre, unVolumen, archivo, archivos)}, archivo, false);
   return true;
@@ -129,11 +134,13 @@ bool BakUpArjLista(detail::FileParts& partes, const std::shared_ptr<Object>& lis
   const int32_t cuantos = list.ListCount();
   for (int32_t i = 0; i < cuantos; ++i)
     if (list.Selected(i)) archivos.push_back(String(prefijo) + list.List(i));
-  for (const String& a : archivos) CheckBatchText(a);
-  for (StringView parte : {carpetaDestino, nombreArchivo}) CheckBatchText(parte);
+  // Each item is one name, whatever blanks it holds.
+  for (const String& a : archivos) CheckArchiverName(a);
+  for (StringView parte : {carpetaDestino, nombreArchivo}) CheckArchiverText(parte);
   const String archivo = ArchivePath(*folder, carpetaDestino, nombreArchivo);
   std::vector<String> comandos;
-  for (const String& a : archivos) comandos.push_back(BackupCommand(partes.fileNombre, unVolumen, archivo, a));
+  for (const String& a : archivos)
+    comandos.push_back(BackupCommand(partes.fileNombre, unVolumen, archivo, BatchName(a)));
   WriteAndStartBatch(*folder, comandos, archivo, false);
   return true;
 }
@@ -142,6 +149,7 @@ bool RestoreBakupArj(detail::FileParts& partes, StringView carpetaArj, StringVie
   const std::optional<String> folder =
       ArchiverFolder(partes, carpetaArj, u"No se puede restaurar la copia de seguridad", u"Restuarar");
   if (!folder) return false;
+  for (StringView parte : {archivo, destino}) CheckArchiverName(parte);
   WriteAndStartBatch(*folder, {RestoreCommand(partes.fileNombre, archivo, destino)}, archivo, true);
   return true;
 }

@@ -18,18 +18,6 @@ StringView Strip(StringView s) {
   return s;
 }
 
-std::vector<String> Words(StringView s) {
-  std::vector<String> words;
-  size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && IsBlankChar(s[i])) ++i;
-    const size_t start = i;
-    while (i < s.size() && !IsBlankChar(s[i])) ++i;
-    if (i > start) words.emplace_back(s.substr(start, i - start));
-  }
-  return words;
-}
-
 // The first word of a line in upper case, and the rest after it.
 std::pair<String, StringView> Command(StringView line) {
   size_t end = 0;
@@ -89,6 +77,62 @@ void AddFiles(const String& name, std::vector<std::string>& arguments) {
 
 }  // namespace
 
+std::optional<std::vector<String>> BatchWords(StringView line) {
+  std::vector<String> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlankChar(line[i])) ++i;
+    if (i == line.size()) break;
+    String word;
+    bool quoted = false;
+    for (; i < line.size() && (quoted || !IsBlankChar(line[i])); ++i) {
+      if (line[i] == u'"')
+        quoted = !quoted;
+      else
+        word.push_back(line[i]);
+    }
+    if (quoted) return std::nullopt;
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+String BatchName(StringView name) {
+  for (char16_t c : name)
+    if (IsBlankChar(c)) return u"\"" + String(name) + u"\"";
+  return String(name);
+}
+
+namespace {
+
+[[noreturn]] void RefuseName(StringView text, StringView why) {
+  raise(errInvalidCall, u"No se puede escribir en el archivo de lotes: \"" + String(text) + u"\" " + String(why));
+}
+
+void CheckNameWord(StringView text, StringView word) {
+  if (!word.empty() && word.front() == u'-')
+    RefuseName(text, u"tiene un nombre que empieza por \"-\" y el archivador lo leería como una opción");
+}
+
+}  // namespace
+
+void CheckArchiverText(StringView text) {
+  CheckBatchText(text);
+  if (text.find(u'"') != StringView::npos) RefuseName(text, u"tiene el carácter no permitido \"\"\"");
+}
+
+void CheckArchiverName(StringView name) {
+  CheckArchiverText(name);
+  CheckNameWord(name, Strip(name));
+}
+
+void CheckArchiverNames(StringView names) {
+  CheckBatchText(names);
+  const std::optional<std::vector<String>> words = BatchWords(names);
+  if (!words) RefuseName(names, u"tiene unas comillas sin cerrar");
+  for (const String& word : *words) CheckNameWord(names, word);
+}
+
 void CheckBatchText(StringView text) {
   for (char16_t c : text) {
     const bool special = StringView(kBatchSpecials).find(c) != StringView::npos;
@@ -121,8 +165,10 @@ BatchScript ParseBatch(StringView text) {
 
     const auto [word, rest] = Command(line);
     if (word == u"CD" || word == u"CHDIR") {
-      if (rest.empty()) Refuse(raw);
-      folder = Folder(folder, rest);
+      StringView given = rest;
+      if (given.size() >= 2 && given.front() == u'"' && given.back() == u'"') given = given.substr(1, given.size() - 2);
+      if (given.empty() || given.find(u'"') != StringView::npos) Refuse(raw);
+      folder = Folder(folder, given);
     } else if (word == u"ECHO") {
       const String state = rt::UCase(rest);
       if (line.size() > 4 && line[4] == u'.')
@@ -139,9 +185,11 @@ BatchScript ParseBatch(StringView text) {
         if (shown.size() > 3 && shown.back() == u'\\') shown.pop_back();
         script.steps.push_back(Print(line, shown));
       }
+      std::optional<std::vector<String>> words = BatchWords(line);
+      if (!words) Refuse(raw);
       BatchStep run;
       run.kind = BatchStep::Kind::Archiver;
-      run.words = Words(line);
+      run.words = std::move(*words);
       run.folder = folder;
       script.steps.push_back(std::move(run));
     } else {
@@ -166,14 +214,17 @@ ProgramRun RunOfBatch(const BatchScript& script, const std::string& archiver) {
       c.folder = Native(numbers::BarraInvert(step.folder));
     }
     const String command = step.words.size() > 1 ? rt::UCase(step.words[1]) : String();
+    bool namesBegun = false;
     bool archiveSeen = false;
     for (size_t i = 1; i < step.words.size(); ++i) {
       const String& w = step.words[i];
-      const bool isSwitch = i == 1 || w.front() == u'-';
+      const bool isSwitch = i == 1 || (!namesBegun && !w.empty() && w.front() == u'-');
       if (isSwitch) {
         c.arguments.push_back(toUtf8(w));
         continue;
       }
+      if (!namesBegun) c.arguments.push_back("--");  // whatever follows is a name
+      namesBegun = true;
       const String path = IsPath(w) || step.folder.empty() ? w : numbers::BarraInvert(step.folder) + w;
       if (archiveSeen && command == u"A")
         AddFiles(path, c.arguments);

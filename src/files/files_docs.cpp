@@ -103,9 +103,9 @@ fails: Reports with `MsgErrorModulo` (label "Exec Shell", flags 21: Retry/Cancel
 example: clFunc.EjecutarShell "C:\Arj\BkArj.Bat"
 ## BakUpArj
 Backs files up with the ARJ archiver: writes the batch file carpetaArj + "BkArj.Bat" with the command and starts it without waiting.
-A missing archiver (arj32.exe or arj.exe) is told in the box "Tarvik Backup". Names that would add commands to the batch file (holding & | < > ^ % or a line break) are refused with a report and nothing is written.
+A missing archiver (arj32.exe or arj.exe) is told in the box "Tarvik Backup". Names that would add commands to the batch file (holding & | < > ^ % or a line break), names the archiver would read as its switches (beginning with "-") and quotes left open are refused with a report and nothing is written. The archive's name is written in double quotes when it holds blanks.
 - carpetaArj: The archiver's folder.
-- archivos: The files to archive (wildcards allowed).
+- archivos: The files to archive (wildcards allowed), separated by blanks; a name holding blanks goes in double quotes ("""C:\Mis datos\*.mdb""").
 - carpetaDestino: The folder of the archive; blank means carpetaArj (made when missing).
 - nombreArchivo: The archive's name; blank means "Bk" + ddmmyy + ".arj".
 - unVolumen: Whether to make one volume.
@@ -117,6 +117,7 @@ fails: Reports with `MsgErrorModulo` (label "Bakup:" and the files, flags 17) an
 example: ok = clFunc.BakUpArj("C:\Arj\", "C:\Datos\*.mdb", "D:\Respaldos", "", True)
 ## BakUpArjLista
 Backs up the selected items of a host list with the ARJ archiver, one command per item, as `BakUpArj`.
+Each item (with the prefix) is one name, written in double quotes when it holds blanks; one beginning with "-" is refused.
 - lista: The host's list: any object with `ListCount`, `Selected(i)` and `List(i)` by name.
 - carpetaArj: The archiver's folder.
 - carpetaDestino: The folder of the archive; blank means carpetaArj.
@@ -129,7 +130,7 @@ fails: Reports with `MsgErrorModulo` (label "Bakup:" and the prefix, flags 17) a
 example: ok = clFunc.BakUpArjLista(lstArchivos, "C:\Arj\", "", "", "C:\Datos\", True)
 ## RestoreBakupArj
 Restores an ARJ archive into a folder: writes and starts the batch file with the extract command.
-A missing archiver is told in the box "Restuarar".
+A missing archiver is told in the box "Restuarar". The archive and the folder are each one name, written in double quotes when they hold blanks; one beginning with "-" is refused with a report.
 - carpetaArj: The archiver's folder.
 - archivo: The archive.
 - destino: The folder to extract into.

@@ -13,7 +13,7 @@ namespace {
 
 class NoDocumentWriter final : public DocumentWriter {
  public:
-  int32_t writePdf(const Document&, const std::string&) override {
+  int32_t writePdf(const Document&, FileStream&) override {
     raise(errInvalidCall, u"No hay un escritor de documentos PDF instalado");
   }
 };

@@ -106,6 +106,8 @@ std::unique_ptr<FileStream> OpenNative(const std::string& path, FileOpenMode mod
   return std::make_unique<DescriptorStream>(fd, mode == FileOpenMode::Read);
 }
 
+std::unique_ptr<FileStream> WritingStream(int fd) { return std::make_unique<DescriptorStream>(fd, false); }
+
 }  // namespace platform::detail
 
 }  // namespace brelmix

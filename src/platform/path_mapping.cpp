@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "brelmix/Error.hpp"
 #include "platform/name_match.hpp"
 
 namespace brelmix::platform::detail {
@@ -29,6 +30,36 @@ std::string CollapseSeparators(const std::string& p) {
     if (c == '/' && !out.empty() && out.back() == '/') continue;
     out.push_back(c);
   }
+  return out;
+}
+
+// The parts of `rest` (below a root) with each "." left out and each ".." taking away the
+// part before it, as the hosts' own platform reads a path; the first `floor` parts stay
+// (a network path's server and share). A ".." that would climb above them is failure 76:
+// the path names no folder under its root. A rest that began or ended with "/" still
+// does, and so does one whose last part was "." or ".." (it names a folder).
+std::string WithinRoot(const std::string& rest, size_t floor) {
+  std::vector<std::string> parts;
+  bool dots = false;  // the last part was "." or ".."
+  size_t start = 0;
+  while (start < rest.size()) {
+    size_t slash = rest.find('/', start);
+    if (slash == std::string::npos) slash = rest.size();
+    const std::string part = rest.substr(start, slash - start);
+    start = slash + 1;
+    if (part.empty()) continue;
+    dots = part == "." || part == "..";
+    if (part == ".") continue;
+    if (part == "..") {
+      if (parts.size() <= floor) raise(errPathNotFound);
+      parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string out = !rest.empty() && rest.front() == '/' ? "/" : "";
+  for (size_t i = 0; i < parts.size(); ++i) out += (i > 0 ? "/" : "") + parts[i];
+  if ((dots || (!rest.empty() && rest.back() == '/')) && !parts.empty()) out += '/';
   return out;
 }
 
@@ -56,15 +87,17 @@ String Backslashed(std::string_view s) {
 }  // namespace
 
 std::optional<std::string> MapWindowsPath(StringView path, const NativeFileSystem::Roots& roots) {
+  // A name is never cut short at a NUL the native calls would stop at.
+  if (path.find(u'\0') != StringView::npos) raise(errBadFileName);
   String p(path);
   std::replace(p.begin(), p.end(), u'\\', u'/');
   std::string out;
   if (p.size() >= 2 && p[0] == u'/' && p[1] == u'/') {
-    out = UnderRoot(roots.network, toUtf8(StringView(p).substr(2)));
+    out = UnderRoot(roots.network, WithinRoot(toUtf8(StringView(p).substr(2)), 2));
   } else if (p.size() >= 2 && p[1] == u':' && IsLetter(p[0])) {
     auto root = roots.drives.find(UpperLetter(p[0]));
     if (root == roots.drives.end() || root->second.empty()) return std::nullopt;
-    out = UnderRoot(root->second, toUtf8(StringView(p).substr(2)));
+    out = UnderRoot(root->second, WithinRoot(toUtf8(StringView(p).substr(2)), 0));
   } else {
     out = toUtf8(p);
   }

@@ -12,7 +12,10 @@ namespace brelmix::platform::detail {
 // The native path of a Windows path, by text alone: "\" becomes "/", "X:" the root of
 // drive X (nullopt when X has none), "\\server\share" the network root's server/share
 // folder; native paths keep their root; runs of separators become one (a final one
-// stays). UTF-8.
+// stays). UTF-8. Below a drive's root, or a share's, "." parts are left out and ".." takes
+// away the part before it, as on the hosts' own platform; a ".." that would climb above
+// the root is failure 76 (the path names no folder on that drive). A NUL anywhere in the
+// path is failure 52: the name would reach the disk cut short.
 std::optional<std::string> MapWindowsPath(StringView path, const NativeFileSystem::Roots& roots);
 
 // The Windows form of a native path: under the deepest drive root that holds it,

@@ -3,7 +3,10 @@
 // from the clock), the safe save (a temporary file beside the target, renamed once
 // complete) and the failures of bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -37,6 +40,16 @@ class ClDocumentoTest : public ChartsTest {
   ClDocumentoTest() : writer(std::make_shared<RecordingDocumentWriter>()) {
     platform::setDocumentWriter(writer);
     drive.folder("Informes");
+    writer->watch = drive.path("Informes");
+  }
+
+  // The names in a folder of the drive.
+  std::vector<std::string> entries(const std::string& folder) const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(drive.path(folder)))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   ~ClDocumentoTest() override { platform::setDocumentWriter(nullptr); }
 
@@ -106,12 +119,15 @@ TEST_F(ClDocumentoTest, TheWriterReceivesThePageModelAndTheFileTakesItsPlace) {
   EXPECT_EQ(chart.categories, (std::vector<String>{u"Cali", u"Bogotá"}));
   EXPECT_EQ(chart.values, (std::vector<std::vector<double>>{{10, 8}, {4, 0}}));
 
-  // Written beside the target under another name, then renamed into place.
-  const std::filesystem::path target = drive.path("Informes/noviembre.pdf");
-  EXPECT_EQ(std::filesystem::path(writer->written[0].path).parent_path(), target.parent_path());
-  EXPECT_NE(std::filesystem::path(writer->written[0].path), target);
-  EXPECT_FALSE(std::filesystem::exists(writer->written[0].path));
+  // Written beside the target into a new hidden file open to its owner alone, then
+  // renamed into place.
+  const auto& seen = writer->written[0].folderWhileWriting;
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].name.front(), '.');
+  EXPECT_EQ(seen[0].mode, 0600u);
+  EXPECT_FALSE(seen[0].link);
   EXPECT_EQ(drive.read("Informes/noviembre.pdf"), "%PDF-1.4\n%%EOF\n");
+  EXPECT_EQ(entries("Informes"), std::vector<std::string>{"noviembre.pdf"});
   EXPECT_EQ(doc.Paginas(), 2);
 }
 
@@ -146,7 +162,7 @@ TEST_F(ClDocumentoTest, BadInputFailsClearly) {
     for (auto& row : r) items.push_back(array(std::move(row)));
     return array(std::move(items));
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"an empty recordset", [&](clDocumento& d) { d.Tabla(object(snapshot({u"Sucursal"}, {}))); }, 5,
        u"Tabla: el recordset no tiene registros"},
       {"an array of headings alone", [&](clDocumento& d) { d.Tabla(rows({{u"Sucursal"}})); }, 5,
@@ -183,6 +199,23 @@ TEST_F(ClDocumentoTest, BadInputFailsClearly) {
        },
        75, classicDescription(75)},
   };
+  // Names that name no file a person could find again, or climb out of the drive.
+  const std::pair<const char*, String> badNames[] = {
+      {"a name of blanks", u"   "},
+      {"a name of blanks in a folder", u"C:\\Informes\\   "},
+      {"a name of a tab", u"C:\\Informes\\\t"},
+      {"a name above the drive", u"C:\\Informes\\..\\..\\a.pdf"},
+      {"a name with Chr(0)", String(u"C:\\Informes\\a.pdf\0.txt", 22)},
+  };
+  for (const auto& [what, name] : badNames) {
+    const bool nul = name.find(u'\0') != String::npos;
+    cases.push_back({what,
+                     [name = name](clDocumento& d) {
+                       d.Parrafo(u"x");
+                       d.Guardar(name);
+                     },
+                     nul ? 52 : 76, classicDescription(nul ? 52 : 76)});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     clDocumento d;
@@ -192,6 +225,7 @@ TEST_F(ClDocumentoTest, BadInputFailsClearly) {
   }
   EXPECT_TRUE(writer->written.empty());
   EXPECT_TRUE(std::filesystem::is_empty(drive.path("Informes")));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(drive.root).parent_path() / "a.pdf"));
 }
 
 TEST_F(ClDocumentoTest, AWriterThatBreaksOffLeavesNoFileAndTheOlderOneAsItWas) {
@@ -200,11 +234,77 @@ TEST_F(ClDocumentoTest, AWriterThatBreaksOffLeavesNoFileAndTheOlderOneAsItWas) {
   doc.Parrafo(u"x");
   EXPECT_EQ(failureNumber([&] { doc.Guardar(u"C:\\Informes\\noviembre.pdf"); }), 61);
   ASSERT_EQ(writer->written.size(), 1u);
+  EXPECT_EQ(writer->written[0].folderWhileWriting.size(), 2u);  // the older file and the new one
   EXPECT_EQ(drive.read("Informes/noviembre.pdf"), "anterior");
-  EXPECT_FALSE(std::filesystem::exists(writer->written[0].path));
-  EXPECT_EQ(
-      std::distance(std::filesystem::directory_iterator(drive.path("Informes")), std::filesystem::directory_iterator()),
-      1);
+  EXPECT_EQ(entries("Informes"), std::vector<std::string>{"noviembre.pdf"});
+}
+
+// Links planted where the temporary file could be foreseen (the name it had before, by
+// the process id) are never followed: what they point to stays as it was.
+TEST_F(ClDocumentoTest, ALinkPlantedAtAForeseeableNameIsNotFollowed) {
+  namespace fs = std::filesystem;
+  drive.write("victima.txt", "intacto");
+  const std::string pid = std::to_string(::getpid());
+  const std::vector<std::string> planted = {".noviembre.pdf." + pid + ".tmp", ".noviembre.pdf.tmp", "noviembre.pdf.tmp",
+                                            ".brelmix-XXXXXX.tmp"};
+  for (const std::string& name : planted) fs::create_symlink(drive.path("victima.txt"), drive.path("Informes/" + name));
+  doc.Parrafo(u"x");
+  doc.Guardar(u"C:\\Informes\\noviembre.pdf");
+  doc.Guardar(u"C:\\Informes\\noviembre.pdf");
+  EXPECT_EQ(drive.read("victima.txt"), "intacto");
+  for (const std::string& name : planted) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(fs::is_symlink(drive.path("Informes/" + name)));
+  }
+  EXPECT_FALSE(fs::is_symlink(drive.path("Informes/noviembre.pdf")));
+  EXPECT_EQ(drive.read("Informes/noviembre.pdf"), "%PDF-1.4\n%%EOF\n");
+  // Each save had its own new file, a regular one.
+  ASSERT_EQ(writer->written.size(), 2u);
+  std::vector<std::string> temporaries;
+  for (const auto& w : writer->written)
+    for (const auto& e : w.folderWhileWriting)
+      if (!e.link && e.name != "noviembre.pdf") {
+        temporaries.push_back(e.name);
+        EXPECT_EQ(std::count(planted.begin(), planted.end(), e.name), 0);
+      }
+  ASSERT_EQ(temporaries.size(), 2u);
+  EXPECT_NE(temporaries[0], temporaries[1]);
+
+  // A link at the target itself is replaced, not written through.
+  fs::remove(drive.path("Informes/noviembre.pdf"));
+  fs::create_symlink(drive.path("victima.txt"), drive.path("Informes/noviembre.pdf"));
+  doc.Guardar(u"C:\\Informes\\noviembre.pdf");
+  EXPECT_EQ(drive.read("victima.txt"), "intacto");
+  EXPECT_FALSE(fs::is_symlink(drive.path("Informes/noviembre.pdf")));
+}
+
+// A read-only file is not replaced (70) and stays as it was; a writable one is, keeping
+// its permissions; a new file gets those of any new file.
+TEST_F(ClDocumentoTest, AReadOnlyFileIsNotReplaced) {
+  namespace fs = std::filesystem;
+  drive.write("Informes/fijo.pdf", "anterior");
+  fs::permissions(drive.path("Informes/fijo.pdf"),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  doc.Parrafo(u"x");
+  const Failure f = failureOf([&] { doc.Guardar(u"C:\\Informes\\FIJO.pdf"); });
+  EXPECT_EQ(f.number, 70);
+  EXPECT_EQ(f.description, classicDescription(70));
+  EXPECT_EQ(drive.read("Informes/fijo.pdf"), "anterior");
+  EXPECT_TRUE(writer->written.empty());
+  EXPECT_EQ(entries("Informes"), std::vector<std::string>{"fijo.pdf"});
+
+  drive.write("Informes/abierto.pdf", "anterior");
+  fs::permissions(drive.path("Informes/abierto.pdf"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  doc.Guardar(u"C:\\Informes\\abierto.pdf");
+  EXPECT_EQ(drive.read("Informes/abierto.pdf"), "%PDF-1.4\n%%EOF\n");
+  EXPECT_EQ(fs::status(drive.path("Informes/abierto.pdf")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  doc.Guardar(u"C:\\Informes\\nuevo.pdf");
+  EXPECT_EQ(static_cast<mode_t>(fs::status(drive.path("Informes/nuevo.pdf")).permissions()), 0666 & ~mask);
 }
 
 TEST_F(ClDocumentoTest, WithoutAWriterSavingFailsAndLeavesNothing) {

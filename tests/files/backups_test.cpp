@@ -9,6 +9,7 @@
 #include "brelmix/ProgramStart.hpp"
 #include "brelmix/SystemFolder.hpp"
 #include "brelmix/clFunc.hpp"
+#include "files/batch_script.hpp"
 #include "files/file_numbers.hpp"
 #include "tests/files/FilesFixture.hpp"
 #include "tests/support/HostListControl.hpp"
@@ -139,6 +140,13 @@ TEST_F(BackupsTest, NamesThatWouldAddCommandsAreRefused) {
       {u"C:\\datos\\%PATH%", u"", u"", u"Bakup:C:\\datos\\%PATH%"},
       {u"C:\\datos\\a.dbf\r\ndel C:\\*.*", u"", u"", u"Bakup:C:\\datos\\a.dbf\r\ndel C:\\*.*"},
       {u"C:\\datos\\a.dbf", u"C:\\x>y", u"", u"Bakup:C:\\datos\\a.dbf"},
+      // Names the archiver would read as its switches, and quotes that would join or
+      // split names.
+      {u"C:\\datos\\a.dbf -hctouch${IFS}/tmp/pwned;", u"", u"", u"Bakup:C:\\datos\\a.dbf -hctouch${IFS}/tmp/pwned;"},
+      {u"-hcx", u"", u"", u"Bakup:-hcx"},
+      {u"\"C:\\mis datos\\a.dbf", u"", u"", u"Bakup:\"C:\\mis datos\\a.dbf"},
+      {u"C:\\datos\\a.dbf", u"-copias", u"", u"Bakup:C:\\datos\\a.dbf"},
+      {u"C:\\datos\\a.dbf", u"", u"x\".arj", u"Bakup:C:\\datos\\a.dbf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.archivos + c.destino + c.nombre));
@@ -156,8 +164,85 @@ TEST_F(BackupsTest, NamesThatWouldAddCommandsAreRefused) {
   list->selected = {true, true};
   EXPECT_FALSE(f.BakUpArjLista(list, u"C:\\arj", u"", u"", u"C:\\datos\\", false));
   EXPECT_NE(last().prompt.find(u"\"C:\\datos\\b.dbf&del\" tiene el carácter no permitido \"&\""), String::npos);
+  list->items = {u"a.dbf", u"-hctouch x"};
+  EXPECT_FALSE(f.BakUpArjLista(list, u"C:\\arj", u"", u"", u"", false));
+  EXPECT_NE(last().prompt.find(u"\"-hctouch x\" tiene un nombre que empieza por \"-\""), String::npos);
+  // A restore's archive and target alike.
+  EXPECT_FALSE(f.RestoreBakupArj(u"C:\\arj", u"-hctouch x", u"C:\\r\\"));
+  EXPECT_NE(last().prompt.find(u"[ 5  No se puede escribir en el archivo de lotes: \"-hctouch x\""), String::npos);
+  EXPECT_NE(last().prompt.find(u"Brelmix Restaura:-hctouch x"), String::npos);
+  EXPECT_FALSE(f.RestoreBakupArj(u"C:\\arj", u"C:\\a.arj", u"-o"));
+  EXPECT_NE(last().prompt.find(u"[ 5  No se puede escribir en el archivo de lotes: \"-o\""), String::npos);
   EXPECT_EQ(drive.read("arj/BkArj.Bat"), "anterior");
   EXPECT_TRUE(starts->runs.empty());
+}
+
+// A name holding blanks is written in double quotes, so that it stays one name; the lines
+// of names without blanks are as they always were.
+TEST_F(BackupsTest, NamesWithBlanksAreQuotedInTheBatchLines) {
+  drive.write("arj/arj32.exe", "");
+  drive.folder("mis copias");
+  auto list = std::make_shared<HostListControl>();
+  list->items = {u"mis datos.txt", u"b.dbf"};
+  list->selected = {true, true};
+  EXPECT_TRUE(f.BakUpArjLista(list, u"C:\\arj", u"C:\\mis copias", u"lista.arj", u"C:\\datos\\", false));
+  EXPECT_EQ(drive.read("arj/BkArj.Bat"),
+            "C:\r\nCD C:\\arj\\\r\n"
+            "Arj32 a -y -jf -v1440 \"C:\\mis copias\\lista.arj\" \"C:\\datos\\mis datos.txt\"\r\n"
+            "Arj32 a -y -jf -v1440 \"C:\\mis copias\\lista.arj\" C:\\datos\\b.dbf\r\n"
+            "@echo off\r\necho ******* se creo : C:\\mis copias\\lista.arj ******\r\n"
+            "echo ----------------------------------------------\r\n"
+            "echo ******************** F I N *******************\r\n"
+            "echo ----------------------------------------------\r\n");
+  // The files of BakUpArj are a list: a name with blanks comes quoted by the caller.
+  EXPECT_TRUE(f.BakUpArj(u"C:\\arj", u"\"C:\\mis datos\\a.txt\" C:\\b.txt", u"C:\\arj", u"x.arj", true));
+  EXPECT_NE(
+      drive.read("arj/BkArj.Bat").find("\r\nArj32 a -y -jf  C:\\arj\\x.arj \"C:\\mis datos\\a.txt\" C:\\b.txt\r\n"),
+      std::string::npos);
+  EXPECT_TRUE(f.RestoreBakupArj(u"C:\\arj", u"C:\\mis copias\\lista.arj", u"C:\\mis datos\\"));
+  EXPECT_NE(drive.read("arj/BkArj.Bat").find("\r\nArj32 x -vva \"C:\\mis copias\\lista.arj\" \"C:\\mis datos\\\"\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(box->shown.empty());
+}
+
+// With the distribution's arj: a switch hidden among the names runs nothing, whether the
+// library refuses it or finds it in a batch file written by hand; a name with a blank is
+// archived as one file.
+TEST_F(BackupsTest, TheRealArchiverTakesNamesAsNames) {
+  if (std::system("command -v arj >/dev/null 2>&1") != 0) GTEST_SKIP() << "arj is not installed";
+  auto native = std::make_shared<NativeProgramStart>();
+  platform::setProgramStart(native);
+  drive.write("arj/arj32.exe", "");
+  drive.write("datos/data.txt", "datos");
+  drive.write("datos/mis datos.txt", "mis datos");
+  drive.folder("copias");
+  const std::string pwned = drive.path("pwned");
+  const String hostile = u"-hctouch${IFS}" + fromUtf8(pwned) + u";";
+
+  EXPECT_FALSE(f.BakUpArj(u"C:\\arj", u"C:\\datos\\data.txt " + hostile, u"C:\\copias", u"a.arj", true));
+  EXPECT_EQ(last().title, u"Error No. 5");
+  native->waitAll();
+  EXPECT_FALSE(std::filesystem::exists(pwned));
+
+  drive.write("arj/BkArj.Bat",
+              "CD C:\\arj\\\r\nArj32 a -y C:\\copias\\b.arj C:\\datos\\data.txt " + toUtf8(hostile) + "\r\n");
+  files::StartBatchFile(u"C:\\arj\\BkArj.Bat");
+  native->waitAll();
+  EXPECT_FALSE(std::filesystem::exists(pwned));
+  EXPECT_TRUE(drive.exists("copias/b.arj"));  // the real name was archived
+
+  auto list = std::make_shared<HostListControl>();
+  list->items = {u"mis datos.txt"};
+  list->selected = {true};
+  EXPECT_TRUE(f.BakUpArjLista(list, u"C:\\arj", u"C:\\mis copias", u"m.arj", u"C:\\datos\\", true));
+  native->waitAll();
+  EXPECT_TRUE(f.RestoreBakupArj(u"C:\\arj", u"C:\\mis copias\\m.arj", u"C:\\restaurado\\"));
+  native->waitAll();
+  const std::string back = "restaurado" + drive.path("datos");
+  EXPECT_EQ(drive.read(back + "/mis datos.txt"), "mis datos");
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(drive.path(back))) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"mis datos.txt"});
 }
 
 TEST_F(BackupsTest, FailuresAreReportedAndTheBatchFileIsGivenBack) {

@@ -81,7 +81,7 @@ TEST_F(BatchScriptTest, TheRunMapsPathsAndMatchesFileNamesWithoutCase) {
   const ProgramCommand& c = run.steps[1].command;
   EXPECT_EQ(c.program, "arj");
   EXPECT_EQ(c.folder, drive.path("arj/"));
-  EXPECT_EQ(c.arguments, (std::vector<std::string>{"a", "-y", "-jf", "-v1440", drive.path("arj/Bk090326.arj"),
+  EXPECT_EQ(c.arguments, (std::vector<std::string>{"a", "-y", "-jf", "-v1440", "--", drive.path("arj/Bk090326.arj"),
                                                    drive.path("datos/a.dbf"), drive.path("datos/B.DBF")}));
   EXPECT_EQ(run.steps[2].text, "******* se creo : C:\\arj\\Bk090326.arj ******");
 
@@ -90,9 +90,88 @@ TEST_F(BatchScriptTest, TheRunMapsPathsAndMatchesFileNamesWithoutCase) {
       files::ParseBatch(u"@echo off\r\nCD C:\\arj\\\r\nArj x -vva C:\\arj\\Bk.arj C:\\destino\\\r\n"));
   ASSERT_EQ(restore.steps.size(), 1u);
   EXPECT_EQ(restore.steps[0].command.arguments,
-            (std::vector<std::string>{"x", "-jycv", "-vva", drive.path("arj/Bk.arj"), drive.path("destino/")}));
+            (std::vector<std::string>{"x", "-jycv", "-vva", "--", drive.path("arj/Bk.arj"), drive.path("destino/")}));
   // A folder that is not there is told before anything starts.
   EXPECT_EQ(failureNumber([] { files::RunOfBatch(files::ParseBatch(u"CD C:\\nada\\\r\nArj l x.arj\r\n")); }), 76);
+}
+
+// A word in double quotes keeps its blanks; a quote left open has no reading.
+TEST_F(BatchScriptTest, QuotedWordsKeepTheirBlanks) {
+  using W = std::vector<String>;
+  struct Case {
+    const char16_t* line;
+    std::optional<W> words;
+  } cases[] = {
+      {u"Arj a x.arj C:\\datos\\a.txt", W{u"Arj", u"a", u"x.arj", u"C:\\datos\\a.txt"}},
+      {u"Arj a \"C:\\mis copias\\x.arj\"  \"C:\\mis datos\\a b.txt\"",
+       W{u"Arj", u"a", u"C:\\mis copias\\x.arj", u"C:\\mis datos\\a b.txt"}},
+      {u"C:\\\"mis datos\"\\a.txt \"\"", W{u"C:\\mis datos\\a.txt", u""}},  // quotes inside a word
+      {u"\t a \t", W{u"a"}},
+      {u"Arj a \"C:\\mis datos\\a.txt", std::nullopt},
+      {u"\"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.line));
+    EXPECT_EQ(files::BatchWords(c.line), c.words);
+  }
+  EXPECT_EQ(files::BatchName(u"C:\\mis datos\\a.txt"), u"\"C:\\mis datos\\a.txt\"");
+  EXPECT_EQ(files::BatchName(u"C:\\datos\\a.txt"), u"C:\\datos\\a.txt");
+  // A line with a quote left open is refused whole.
+  EXPECT_EQ(failureNumber([] { files::ParseBatch(u"Arj a x.arj \"C:\\mis datos\r\n"); }), 5);
+  EXPECT_EQ(files::ParseBatch(u"CD \"C:\\mis arj\\\"\r\nArj l x.arj\r\n").steps.at(1).folder, u"C:\\mis arj\\");
+}
+
+// From the first name on, every word is a name, handed to the archiver after its end of
+// switches: a word beginning with "-" there is a file, and a name with blanks one word.
+TEST_F(BatchScriptTest, WordsAfterTheFirstNameAreNeverSwitches) {
+  drive.folder("arj");
+  drive.write("mis datos/a b.txt", "a");
+  const ProgramRun run = files::RunOfBatch(
+      files::ParseBatch(u"@echo off\r\nCD C:\\arj\\\r\n"
+                        u"Arj a -y x.arj \"C:\\mis datos\\a b.txt\" -hctouch${IFS}pwned; -y \"-jf\"\r\n"));
+  ASSERT_EQ(run.steps.size(), 1u);
+  EXPECT_EQ(
+      run.steps[0].command.arguments,
+      (std::vector<std::string>{"a", "-y", "--", drive.path("arj/x.arj"), drive.path("mis datos/a b.txt"),
+                                drive.path("arj/-hctouch${IFS}pwned;"), drive.path("arj/-y"), drive.path("arj/-jf")}));
+}
+
+TEST_F(BatchScriptTest, NamesForTheArchiverAreChecked) {
+  struct Case {
+    const char16_t* text;
+    bool list;          // a list of names (CheckArchiverNames) rather than one name
+    const char* fault;  // what the refusal says, nullptr for a name that passes
+  } cases[] = {
+      {u"C:\\mis datos\\a.txt", false, nullptr},
+      {u"C:\\datos\\-a.txt", false, nullptr},  // "-" inside a path is a name
+      {u"", false, nullptr},
+      {u"-hctouch /tmp/x", false, "empieza por \"-\""},
+      {u"  -a.txt", false, "empieza por \"-\""},
+      {u"C:\\a\"b.txt", false, "no permitido \"\"\""},
+      {u"C:\\a&b", false, "no permitido \"&\""},
+      {u"C:\\a.txt C:\\b.txt", true, nullptr},
+      {u"\"C:\\mis datos\\a.txt\" C:\\b.txt", true, nullptr},
+      {u"data.txt -hctouch${IFS}/tmp/x;", true, "empieza por \"-\""},
+      {u"C:\\a.txt \"-b.txt\"", true, "empieza por \"-\""},
+      {u"\"C:\\mis datos\\a.txt", true, "comillas sin cerrar"},
+      {u"C:\\a.txt|more", true, "no permitido \"|\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.text));
+    const test::Failure f = test::failureOf([&] {
+      if (c.list)
+        files::CheckArchiverNames(c.text);
+      else
+        files::CheckArchiverName(c.text);
+    });
+    if (!c.fault) {
+      EXPECT_EQ(f.number, 0);
+      continue;
+    }
+    EXPECT_EQ(f.number, 5);
+    EXPECT_EQ(f.description.rfind(u"No se puede escribir en el archivo de lotes: \"" + String(c.text) + u"\"", 0), 0u);
+    EXPECT_NE(f.description.find(fromUtf8(c.fault)), String::npos) << toUtf8(f.description);
+  }
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 // splitting, position and percentage, the questions and the failure reports.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "brelmix/Automation.hpp"
 #include "brelmix/MessageBox.hpp"
+#include "brelmix/clFSobj.hpp"
 #include "brelmix/clFile.hpp"
+#include "brelmix/clFunc.hpp"
 #include "files/file_numbers.hpp"
 #include "frame/module_state.hpp"
 #include "tests/files/FilesFixture.hpp"
@@ -171,6 +176,38 @@ TEST_F(ClFileTest, PercentageOfThePositionRead) {
   f.CierraArchivo();
   f.PosActual();
   EXPECT_EQ(f.FilPosicion(), 0);
+}
+
+// A name climbing out of the drive, or holding Chr(0), is refused wherever a host hands
+// it over (clFile, clFSobj, the file helpers): nothing is written outside the drive, and
+// nothing under the name cut at the NUL.
+TEST_F(ClFileTest, NamesThatLeaveTheDriveOrHoldANulAreRefused) {
+  const std::string outside = "escaped-" + std::filesystem::path(drive.root).filename().string();
+  const String climbing = u"C:\\datos\\..\\..\\" + fromUtf8(outside);
+  const String withNul = String(u"C:\\cut.txt\0.exe", 15);
+  clFSobj fso;
+  clFunc func;
+  const struct {
+    const char* what;
+    std::function<void(const String&)> use;
+  } uses[] = {
+      {"clFile.AbrirArchivo", [&](const String& n) { f.AbrirArchivo(n, 2, false); }},
+      {"clFSobj.CrearArchivoTexto", [&](const String& n) { fso.CrearArchivoTexto(n, true, false, false); }},
+      {"clFunc.CopiarFichero", [&](const String& n) { func.CopiarFichero(u"C:\\origen.txt", n, false, 0); }},
+  };
+  drive.write("origen.txt", "o");
+  for (const auto& use : uses) {
+    SCOPED_TRACE(use.what);
+    for (const auto& [name, number] : {std::pair{climbing, 76}, std::pair{withNul, 52}}) {
+      box->shown.clear();
+      use.use(name);
+      ASSERT_FALSE(box->shown.empty());
+      EXPECT_EQ(box->shown.back().title, u"Error No. " + fromUtf8(std::to_string(number)));
+    }
+  }
+  EXPECT_FALSE(f.FilAbierto());
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(drive.root).parent_path() / outside));
+  EXPECT_FALSE(drive.exists("cut.txt"));
 }
 
 TEST_F(ClFileTest, FailuresAreReportedWithTheMembersLabels) {

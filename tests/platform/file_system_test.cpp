@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "brelmix/Error.hpp"
 #include "brelmix/FileSystem.hpp"
 #include "platform/native_drives.hpp"
@@ -173,6 +176,46 @@ TEST(NativeFileSystemTest, TheLibraryFolderHasTheWindowsFormOfItsDrive) {
   // Outside every drive root it has no Windows form.
   roots.drives[u'C'] = "/nonexistent-root";
   EXPECT_EQ(NativeFileSystem(roots).libraryFolder(), u"");
+}
+
+// Every way a name reaches the disk: a ".." above the drive's root is "path not found"
+// and touches nothing outside it, a NUL is a bad name and never a shorter one; a ".."
+// that stays inside works.
+TEST_F(FileSystemTest, NamesStayInsideTheirDriveAndWhole) {
+  const std::string outside = "escaped-" + std::filesystem::path(drive.root).filename().string();
+  const String climbing = u"C:\\datos\\..\\..\\" + fromUtf8(outside);
+  const String withNul = String(u"C:\\datos\\b.mdb\0.txt", 19);  // b.mdb exists: the cut name would be found
+  const struct {
+    const char* what;
+    std::function<void(FileSystem&, const String&)> use;
+  } uses[] = {
+      {"nativePath", [](FileSystem& f, const String& n) { f.nativePath(n); }},
+      {"entry", [](FileSystem& f, const String& n) { f.entry(n); }},
+      {"search", [](FileSystem& f, const String& n) { f.search(n, vbNormal); }},
+      {"open to write", [](FileSystem& f, const String& n) { f.open(n, FileOpenMode::Write); }},
+      {"open to read", [](FileSystem& f, const String& n) { f.open(n, FileOpenMode::Read); }},
+      {"copy to", [](FileSystem& f, const String& n) { f.copyFile(u"C:\\datos\\b.mdb", n, true); }},
+      {"copy from", [](FileSystem& f, const String& n) { f.copyFile(n, u"C:\\datos\\copia.mdb", true); }},
+      {"move to", [](FileSystem& f, const String& n) { f.move(u"C:\\datos\\notas.txt", n); }},
+      {"make folder", [](FileSystem& f, const String& n) { f.makeFolder(n); }},
+      {"remove file", [](FileSystem& f, const String& n) { f.removeFile(n); }},
+      {"read-only", [](FileSystem& f, const String& n) { f.setReadOnly(n, true); }},
+  };
+  for (const auto& use : uses) {
+    SCOPED_TRACE(use.what);
+    EXPECT_EQ(failureNumber([&] { use.use(fs(), climbing); }), 76);
+    EXPECT_EQ(failureNumber([&] { use.use(fs(), withNul); }), 52);
+  }
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(drive.root).parent_path() / outside));
+  EXPECT_EQ(drive.read("datos/b.mdb"), "bb");
+  EXPECT_EQ(drive.read("datos/notas.txt"), "n");
+  EXPECT_FALSE(drive.exists("datos/copia.mdb"));
+
+  // Inside the drive, ".." is the folder above.
+  fs().open(u"C:\\datos\\Sub.mdb\\..\\..\\nuevo.txt", FileOpenMode::Write)->close();
+  EXPECT_TRUE(drive.exists("nuevo.txt"));
+  EXPECT_EQ(fs().entry(u"C:\\datos\\sub.mdb\\..\\B.MDB")->name, u"b.mdb");
+  EXPECT_EQ(fs().search(u"C:\\nada\\..\\datos\\*.txt", vbNormal).size(), 1u);
 }
 
 }  // namespace

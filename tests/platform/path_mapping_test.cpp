@@ -3,6 +3,7 @@
 // are found whatever their case.
 #include <gtest/gtest.h>
 
+#include "brelmix/Error.hpp"
 #include "platform/path_mapping.hpp"
 #include "tests/support/TempDrive.hpp"
 
@@ -38,6 +39,45 @@ TEST(PathMappingTest, WindowsPathsBecomeNativeOnes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(toUtf8(c.windows));
     EXPECT_EQ(MapWindowsPath(c.windows, Roots()), c.native);
+  }
+}
+
+// ".." goes up one folder as on the hosts' platform, never above the drive's root or the
+// share (76); a NUL anywhere is a bad name (52), never a name cut short.
+TEST(PathMappingTest, PathsStayUnderTheirRoot) {
+  struct Case {
+    String windows;
+    std::optional<std::string> native;  // nullopt: refused
+    int32_t number = 0;
+  } cases[] = {
+      {u"C:\\a\\b\\..\\c.txt", "/srv/c/a/c.txt"},
+      {u"C:\\a\\.\\b\\.\\c.txt", "/srv/c/a/b/c.txt"},
+      {u"C:\\a\\..\\..\\b\\..\\a\\c.txt", std::nullopt, 76},  // above the root on the way
+      {u"C:\\a\\b\\..", "/srv/c/a/"},                         // names a folder
+      {u"C:\\a\\..", "/srv/c/"},
+      {u"C:\\..", std::nullopt, 76},
+      {u"C:\\datos\\..\\..\\escaped.txt", std::nullopt, 76},
+      {u"C:..\\x", std::nullopt, 76},
+      {u"c:/datos/../../../etc/passwd", std::nullopt, 76},
+      {u"D:\\x\\..\\y", "/media/datos/y"},
+      {u"\\\\srv\\share\\a\\..\\b.txt", "/mnt/red/srv/share/b.txt"},
+      {u"\\\\srv\\share\\..\\otra\\b.txt", std::nullopt, 76},  // not out of the share
+      {u"\\\\srv\\..\\..\\b.txt", std::nullopt, 76},
+      {u"/home/../etc/x", "/home/../etc/x"},  // native paths as given
+      {String(u"C:\\datos\\a.txt\0.exe", 19), std::nullopt, 52},
+      {String(u"C:\\datos\0\\..\\..\\x", 17), std::nullopt, 52},
+      {String(u"\0", 1), std::nullopt, 52},
+      {String(u"/tmp/a\0b", 8), std::nullopt, 52},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toUtf8(c.windows));
+    try {
+      EXPECT_EQ(MapWindowsPath(c.windows, Roots()), c.native);
+      EXPECT_EQ(c.number, 0);
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), c.number);
+      EXPECT_FALSE(c.native);
+    }
   }
 }
 

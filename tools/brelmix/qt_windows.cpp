@@ -160,14 +160,14 @@ class OffscreenPdfWriter final : public DocumentWriter {
  public:
   OffscreenPdfWriter(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
-  int32_t writePdf(const Document& document, const std::string& path) override {
+  int32_t writePdf(const Document& document, FileStream& out) override {
     if (!QCoreApplication::instance()) {
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       qInstallMessageHandler(quietNotes);
       app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     if (!writer_) writer_ = qt::newPdfWriter();
-    return writer_->writePdf(document, path);
+    return writer_->writePdf(document, out);
   }
 
  private:

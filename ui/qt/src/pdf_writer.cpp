@@ -3,15 +3,22 @@
 // cross, charts drawn by the chart window's own drawing (Qt Charts, rendered as vectors)
 // with their legend, and a footer on every page: the date made, the document's title and
 // "Página n de N". The document is laid out twice: once to count the pages, once to paint.
+// No text is cut: a paragraph or a table's cell is wrapped within its width (inside a word
+// too when the word alone is wider), and a paragraph or a row taller than what is left of
+// the page goes on over the next ones. The PDF goes into the stream the caller opened.
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "brelmix/Documents.hpp"
 #include "brelmix/Error.hpp"
@@ -40,6 +47,35 @@ QFont font(double points, bool bold = false) {
   f.setPointSizeF(points);
   f.setBold(bold);
   return f;
+}
+
+// The lines a text takes in `width`: its own line breaks kept, each line broken between
+// words, and inside a word wider than the width. An empty text is one empty line.
+// A text's own lines (CR LF, CR or LF between them).
+QStringList ownLines(const QString& text) {
+  static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
+  return text.split(breaks);
+}
+
+QStringList wrappedLines(const QString& text, const QFont& f, QPaintDevice* device, double width) {
+  QStringList lines;
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const QString& paragraph : ownLines(text)) {
+    QTextLayout layout(paragraph, f, device);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const qsizetype before = lines.size();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(std::max(width, 1.0));
+      QString part = paragraph.mid(line.textStart(), line.textLength());
+      while (!part.isEmpty() && part.back().isSpace()) part.chop(1);
+      lines << part;
+    }
+    layout.endLayout();
+    if (lines.size() == before) lines << QString();
+  }
+  return lines;
 }
 
 // One pass over the document: with `paint` false it only counts the pages.
@@ -120,16 +156,25 @@ class Pass {
   QFontMetricsF metrics(const QFont& f) const { return QFontMetricsF(f, &writer_); }
 
   void text(const String& s, const QFont& f, double before, double after) {
-    const QString q = toQ(s);
-    const QRectF need = metrics(f).boundingRect(QRectF(0, 0, content_.width(), 1e9), Qt::TextWordWrap, q);
+    const QStringList lines = wrappedLines(toQ(s), f, &writer_, content_.width());
+    const double line = metrics(f).lineSpacing();
     if (pageHasContent_) y_ += before;
-    ensure(need.height());
+    ensure(static_cast<double>(lines.size()) * line);
     if (painter_) {
       painter_->setFont(f);
       painter_->setPen(Qt::black);
-      painter_->drawText(QRectF(content_.left(), y_, content_.width(), need.height()), Qt::TextWordWrap, q);
     }
-    y_ += need.height() + after;
+    // Line by line: a text taller than the page goes on over the next ones.
+    for (const QString& l : lines) {
+      if (line > left() && y_ > content_.top()) startPage(landscape_, false);
+      if (painter_) {
+        painter_->setFont(f);
+        painter_->setPen(Qt::black);
+        painter_->drawText(QRectF(content_.left(), y_, content_.width(), line), Qt::AlignLeft | Qt::AlignVCenter, l);
+      }
+      y_ += line;
+    }
+    y_ += after;
     pageHasContent_ = true;
   }
 
@@ -139,76 +184,142 @@ class Pass {
     text(s, font(12.5, true), mm(4), mm(2));
   }
 
+  // The widths of the columns in `room`: each column that fits in its share keeps its own
+  // width, and the columns wider than that share what is left equally (their texts are
+  // wrapped to it).
+  static void fitColumns(std::vector<double>& widths, double room) {
+    std::vector<size_t> open(widths.size());
+    for (size_t c = 0; c < open.size(); ++c) open[c] = c;
+    while (!open.empty()) {
+      const double share = room / static_cast<double>(open.size());
+      std::vector<size_t> wide;
+      for (size_t c : open) {
+        if (widths[c] <= share)
+          room -= widths[c];
+        else
+          wide.push_back(c);
+      }
+      if (wide.size() == open.size()) {
+        for (size_t c : wide) widths[c] = share;
+        return;
+      }
+      open = std::move(wide);
+    }
+  }
+
   void table(const DocumentTable& t) {
     const size_t columns = t.headings.size();
     if (columns == 0) return;
     // The widest text of each column at 9 points, then the whole table scaled down (to 6
-    // points at the least) when it is wider than the page.
+    // points at the least) when it is wider than the page; still wider, the widest
+    // columns are narrowed to fit and their texts wrapped.
     double points = 9;
     std::vector<double> widths;
     const double pad = mm(2);
+    auto widest = [](const QFontMetricsF& m, const String& text) {
+      double w = 0;
+      for (const QString& line : ownLines(toQ(text))) w = std::max(w, m.horizontalAdvance(line));
+      return w;
+    };
     for (;;) {
       widths.assign(columns, 0);
       const QFontMetricsF plain = metrics(font(points)), bold = metrics(font(points, true));
       for (size_t c = 0; c < columns; ++c) {
-        widths[c] = bold.horizontalAdvance(toQ(t.headings[c]));
+        widths[c] = widest(bold, t.headings[c]);
         for (size_t r = 0; r < t.rows.size(); ++r)
-          widths[c] = std::max(
-              widths[c], (t.totalRow && r + 1 == t.rows.size() ? bold : plain).horizontalAdvance(toQ(t.rows[r][c])));
+          widths[c] = std::max(widths[c], widest(t.totalRow && r + 1 == t.rows.size() ? bold : plain, t.rows[r][c]));
         widths[c] += 2 * pad;
       }
       double total = 0;
       for (double w : widths) total += w;
-      if (total <= content_.width() || points <= 6) break;
+      if (total <= content_.width()) break;
+      if (points <= 6) {
+        fitColumns(widths, content_.width());
+        break;
+      }
       points = std::max(6.0, points * content_.width() / total);
     }
-    const double rowHeight = metrics(font(points)).height() * 1.45;
+    double width = 0;
+    for (double w : widths) width += w;
+    const double lineHeight = metrics(font(points)).height();
+    const double rowHeight = lineHeight * 1.45;
+    const double band = rowHeight - lineHeight;  // above and below a row's lines
+    // Each cell's lines in its column.
+    auto cellLines = [&](const std::vector<String>& cells, bool bold) {
+      std::vector<QStringList> lines;
+      size_t most = 1;
+      for (size_t c = 0; c < columns; ++c) {
+        lines.push_back(wrappedLines(toQ(cells[c]), font(points, bold), &writer_, widths[c] - 2 * pad));
+        most = std::max(most, static_cast<size_t>(lines.back().size()));
+      }
+      return std::make_pair(lines, most);
+    };
+    // Lines [first, first + count) of each cell, from y_.
+    auto paintLines = [&](const std::vector<QStringList>& lines, size_t first, size_t count) {
+      double x = content_.left();
+      for (size_t c = 0; c < columns; ++c) {
+        const Qt::Alignment a = (t.figures[c] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        for (size_t i = first; i < first + count && i < static_cast<size_t>(lines[c].size()); ++i)
+          painter_->drawText(QRectF(x + pad, y_ + band / 2 + static_cast<double>(i - first) * lineHeight,
+                                    widths[c] - 2 * pad, lineHeight),
+                             a, lines[c][static_cast<qsizetype>(i)]);
+        x += widths[c];
+      }
+    };
+    const auto heading = cellLines(t.headings, true);
+    const std::vector<QStringList>& headingLines = heading.first;
+    const size_t headingCount = heading.second;
+    const double headingHeight = static_cast<double>(headingCount) * lineHeight + band;
     if (pageHasContent_) y_ += mm(1.5);
     auto headingRow = [&] {
       if (painter_) {
-        double x = content_.left();
-        double width = 0;
-        for (double w : widths) width += w;
-        painter_->fillRect(QRectF(x, y_, width, rowHeight), kHeadingFill);
+        painter_->fillRect(QRectF(content_.left(), y_, width, headingHeight), kHeadingFill);
         painter_->setFont(font(points, true));
         painter_->setPen(Qt::black);
-        for (size_t c = 0; c < columns; ++c) {
-          const Qt::Alignment a = (t.figures[c] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-          painter_->drawText(QRectF(x + pad, y_, widths[c] - 2 * pad, rowHeight), a, toQ(t.headings[c]));
-          x += widths[c];
-        }
+        paintLines(headingLines, 0, headingCount);
         painter_->setPen(QPen(kRule, mm(0.2)));
-        painter_->drawLine(QPointF(content_.left(), y_ + rowHeight), QPointF(content_.left() + width, y_ + rowHeight));
+        painter_->drawLine(QPointF(content_.left(), y_ + headingHeight),
+                           QPointF(content_.left() + width, y_ + headingHeight));
       }
-      y_ += rowHeight;
+      y_ += headingHeight;
     };
     // The headings and two rows at least stay together.
-    ensure(rowHeight * 3);
+    ensure(headingHeight + rowHeight * 2);
     headingRow();
-    double width = 0;
-    for (double w : widths) width += w;
     for (size_t r = 0; r < t.rows.size(); ++r) {
       const bool total = t.totalRow && r + 1 == t.rows.size();
-      if (rowHeight > left()) {
+      const auto cells = cellLines(t.rows[r], total);
+      const std::vector<QStringList>& lines = cells.first;
+      const size_t count = cells.second;
+      const double height = static_cast<double>(count) * lineHeight + band;
+      // A row goes whole to the next page when it fits there; one taller than a page
+      // fills what is left of each page and goes on over the next.
+      const double fresh = content_.height() - headingHeight;
+      if (height > left() && (height <= fresh || left() < lineHeight + band)) {
         startPage(landscape_, false);
         headingRow();
       }
-      if (painter_) {
-        if (!total && r % 2 == 1) painter_->fillRect(QRectF(content_.left(), y_, width, rowHeight), kStripe);
-        if (total) {
-          painter_->setPen(QPen(Qt::black, mm(0.3)));
-          painter_->drawLine(QPointF(content_.left(), y_), QPointF(content_.left() + width, y_));
+      for (size_t first = 0; first < count;) {
+        if (first > 0) {
+          startPage(landscape_, false);
+          headingRow();
         }
-        painter_->setFont(font(points, total));
-        painter_->setPen(Qt::black);
-        double x = content_.left();
-        for (size_t c = 0; c < columns; ++c) {
-          const Qt::Alignment a = (t.figures[c] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-          painter_->drawText(QRectF(x + pad, y_, widths[c] - 2 * pad, rowHeight), a, toQ(t.rows[r][c]));
-          x += widths[c];
+        const size_t fits = static_cast<size_t>(std::max(1.0, std::floor((left() - band) / lineHeight)));
+        const size_t part = std::min(count - first, fits);
+        const double partHeight = static_cast<double>(part) * lineHeight + band;
+        if (painter_) {
+          if (!total && r % 2 == 1) painter_->fillRect(QRectF(content_.left(), y_, width, partHeight), kStripe);
+          if (total && first == 0) {
+            painter_->setPen(QPen(Qt::black, mm(0.3)));
+            painter_->drawLine(QPointF(content_.left(), y_), QPointF(content_.left() + width, y_));
+          }
+          painter_->setFont(font(points, total));
+          painter_->setPen(Qt::black);
+          paintLines(lines, first, part);
         }
+        y_ += partHeight;
+        first += part;
       }
-      y_ += rowHeight;
     }
     if (painter_) {
       painter_->setPen(QPen(kRule, mm(0.2)));
@@ -327,21 +438,55 @@ class Pass {
   double y_ = 0;
 };
 
+// The caller's stream as the device QPdfWriter writes into: written in order, never read.
+// A failure of the stream stops the writing and is kept, to go on once Qt has let go.
+class StreamDevice final : public QIODevice {
+ public:
+  explicit StreamDevice(FileStream& out) : out_(out) { open(QIODevice::WriteOnly); }
+  bool isSequential() const override { return true; }
+  const std::optional<Error>& failure() const { return failure_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (failure_) return -1;
+    try {
+      size_t done = 0;
+      while (done < static_cast<size_t>(size)) done += out_.write(data + done, static_cast<size_t>(size) - done);
+      return size;
+    } catch (const Error& e) {
+      failure_ = e;
+      return -1;
+    }
+  }
+
+ private:
+  FileStream& out_;
+  std::optional<Error> failure_;
+};
+
 class QtPdfWriter final : public DocumentWriter {
  public:
-  int32_t writePdf(const Document& document, const std::string& path) override {
-    QPdfWriter writer(QString::fromStdString(path));
-    writer.setResolution(kDpi);
-    writer.setTitle(toQ(document.title));
-    writer.setCreator(QStringLiteral("Brelmix"));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setPageOrientation(document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const int pages = Pass(document, writer, nullptr, 0).run();
-    QPainter painter;
-    if (!painter.begin(&writer)) raise(errPathFileAccess, u"No se puede escribir el archivo PDF");
-    Pass(document, writer, &painter, pages).run();
-    if (!painter.end()) raise(errPathFileAccess, u"No se puede escribir el archivo PDF");
+  int32_t writePdf(const Document& document, FileStream& out) override {
+    StreamDevice device(out);
+    int pages = 0;
+    {
+      QPdfWriter writer(&device);
+      writer.setResolution(kDpi);
+      writer.setTitle(toQ(document.title));
+      writer.setCreator(QStringLiteral("Brelmix"));
+      writer.setPageSize(QPageSize(QPageSize::A4));
+      writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+      writer.setPageOrientation(document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+      pages = Pass(document, writer, nullptr, 0).run();
+      QPainter painter;
+      if (!painter.begin(&writer)) raise(errPathFileAccess, u"No se puede escribir el archivo PDF");
+      Pass(document, writer, &painter, pages).run();
+      const bool ended = painter.end();
+      if (device.failure()) throw *device.failure();
+      if (!ended) raise(errPathFileAccess, u"No se puede escribir el archivo PDF");
+    }
+    if (device.failure()) throw *device.failure();
     return pages;
   }
 };
