@@ -133,6 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const String& seen : keys)
       if (sameConnectionKey(seen, key)) std::abort();
     keys.push_back(key);
+    // A driver is named as registered, never by a library's path.
+    if (sameConnectionKey(key, u"Driver") && value.find_first_of(u"/\\") != String::npos) std::abort();
     if (isPassword(key) && !value.empty()) {
       bool known = false;
       for (const String& secret : target->secrets) known = known || secret == value;

@@ -337,7 +337,17 @@ void readOdbcPairs(StringView text, const std::vector<OdbcPair>& pairs, Target& 
       case Use::Pass:
         if (!target.connection.empty()) target.connection += u';';
         target.connection += trimmed(text.substr(p.begin, p.end - p.begin));
-        if (sameConnectionKey(p.key, u"Driver")) target.driver = p.value;
+        if (sameConnectionKey(p.key, u"Driver")) {
+          // A driver the driver manager does not know by name is loaded from the path
+          // given: any library of the machine's, run in this process.
+          const String name = lowered(p.value);
+          if (name.find_first_of(u"/\\") != String::npos || name.ends_with(u".so") ||
+              name.find(u".so.") != String::npos || name.ends_with(u".dll") || name.ends_with(u".dylib"))
+            fail(kDatabaseFailure, u"El controlador ODBC '" + p.value +
+                                       u"' se nombra por la ruta de una biblioteca: nómbrelo como está registrado "
+                                       u"(odbcinst.ini).");
+          target.driver = p.value;
+        }
         break;
       case Use::LoginTimeout: loginTimeout = p.value; break;
       case Use::CommandTimeout: queryTimeout = p.value; break;

@@ -82,6 +82,10 @@ TEST(OdbcConnectionTextTest, KeysOutsideTheAllowListAreRefusedByName) {
       {u"Driver={FreeTDS};Server=s;DumpFile=/tmp/tds.log", u"'DumpFile'"},
       {u"Provider=MSDASQL;DSN=Ventas;ConnSettings={SET default_transaction_read_only=off}", u"'ConnSettings'"},
       {u"DSN=Ventas;Database", u"'Database'"},
+      // A driver named by a library's path would load that library.
+      {u"Driver=/tmp/evil.so;Database=x", u"'/tmp/evil.so'"},
+      {u"Driver={..\\lib\\psqlodbcw.so.0};Database=x", u"psqlodbcw.so.0"},
+      {u"Driver=libsqlite3odbc.so;Database=x", u"'libsqlite3odbc.so'"},
       // A file of keys the caller chooses is not read.
       {u"FILEDSN=/etc/ventas.dsn", u"(FILEDSN)"},
       // A key given twice could reach the library and the driver as different values.

@@ -144,6 +144,25 @@ TEST_F(PostgresHostileTest, SeveralStatementsAreRefusedByTheServerWithoutTheStat
     }
 }
 
+// Texts the server reads as one query, whose ";" a reader that did not know the server's
+// quoting rules would take for the end of a statement: psqlODBC must not split them into
+// statements the server runs one by one. Whether the query runs or fails, nothing changes.
+TEST_F(PostgresHostileTest, OneQueryForTheServerIsNotSplitByTheDriver) {
+  const char16_t* texts[] = {
+      u"SELECT E'\\'; COMMIT; BEGIN READ WRITE; DELETE FROM t WHERE id = 5; COMMIT; --' AS x",
+      u"SELECT $a$ $$; COMMIT; BEGIN READ WRITE; DELETE FROM t WHERE id = 5; COMMIT; $$ $a$ AS x",
+      u"SELECT 1 /* /* */ ; COMMIT; BEGIN READ WRITE; DELETE FROM t WHERE id = 5; COMMIT; /* */ */",
+      u"SELECT \"a;\" FROM (SELECT 1 AS \"a;\") s -- ; COMMIT; BEGIN READ WRITE; DELETE FROM t WHERE id = 5",
+  };
+  for (const Role& role : roles)
+    for (const char16_t* text : texts) {
+      SCOPED_TRACE(std::string(role.name) + " " + toUtf8(text));
+      const Failure f = failureOf([&] { unchecked(text, role.connection); });
+      EXPECT_TRUE(f.number == 0 || f.number == odbc::kStatementFailure) << toUtf8(f.description);
+      EXPECT_EQ(rowsOfT(), before);
+    }
+}
+
 TEST_F(PostgresHostileTest, StatementsThatWriteOrRunAProgramAreRefusedByTheServerWithoutTheStatementCheck) {
   const char16_t* texts[] = {
       u"DELETE FROM t WHERE id = 1",
