@@ -25,6 +25,22 @@ void runQuietly(SQLHDBC dbc, const char16_t* sql) {
   SQLFreeHandle(SQL_HANDLE_STMT, stmt);
 }
 
+// The first column of the first row of a statement of the library's own, empty when
+// there is none.
+String firstValue(SQLHDBC dbc, const char16_t* sql) {
+  SQLHSTMT stmt = SQL_NULL_HSTMT;
+  if (!ok(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt))) return {};
+  String text(sql), value;
+  if (ok(SQLExecDirectW(stmt, wide(text), SQL_NTS)) && ok(SQLFetch(stmt))) {
+    SQLWCHAR buffer[128] = {};
+    SQLLEN indicator = 0;
+    if (ok(SQLGetData(stmt, 1, SQL_C_WCHAR, buffer, sizeof buffer, &indicator)) && indicator != SQL_NULL_DATA)
+      value = reinterpret_cast<const char16_t*>(buffer);
+  }
+  SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+  return value;
+}
+
 // A login that runs on a thread of its own, so that a driver which does not keep the login
 // time-out (FreeTDS waits for ever on a server that takes the connection and never
 // answers) cannot hold the caller past it. A login given up on keeps running on its
@@ -105,21 +121,32 @@ void Connection::connect(const Target& target) {
 
   connectWithin(target);
   connected_ = true;
+  SQLWCHAR name[128] = {};
+  SQLSMALLINT length = 0;
+  if (ok(SQLGetInfoW(dbc_, SQL_DBMS_NAME, name, sizeof name, &length))) dbms_ = reinterpret_cast<const char16_t*>(name);
+  readTextsAsStored();
   makeReadOnly();
+}
+
+// A PostgreSQL database in SQL_ASCII keeps whatever bytes were written to it (UTF-8 from
+// some programs, Windows-1252 from others), and the server refuses to send them as UTF-8
+// when they are not: the session takes them as they are, and each value is read as UTF-8
+// when it is, else as Windows-1252 (statement_rows.cpp).
+void Connection::readTextsAsStored() {
+  if (dbms_ != u"PostgreSQL" || firstValue(dbc_, u"SHOW server_encoding") != u"SQL_ASCII") return;
+  runQuietly(dbc_, u"SET client_encoding = 'SQL_ASCII'");
+  bytesAsText_ = firstValue(dbc_, u"SHOW client_encoding") == u"SQL_ASCII";
 }
 
 // Where the engine has a read-only session, the session is made one; and the work is done
 // in a transaction that is never committed, so nothing a statement did can stay.
+// (On PostgreSQL the login itself made the session read-only, through psqlODBC's options;
+// this covers a driver of another name that did not take them.)
 void Connection::makeReadOnly() {
-  SQLWCHAR name[128] = {};
-  SQLSMALLINT length = 0;
-  if (ok(SQLGetInfoW(dbc_, SQL_DBMS_NAME, name, sizeof name, &length))) {
-    const String dbms(reinterpret_cast<const char16_t*>(name));
-    if (dbms == u"PostgreSQL")
-      runQuietly(dbc_, u"SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
-    else if (dbms == u"SQLite")
-      runQuietly(dbc_, u"PRAGMA query_only = 1");
-  }
+  if (dbms_ == u"PostgreSQL")
+    runQuietly(dbc_, u"SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
+  else if (dbms_ == u"SQLite")
+    runQuietly(dbc_, u"PRAGMA query_only = 1");
   SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
 }
 

@@ -22,6 +22,11 @@ class Connection {
   ~Connection();
 
   SQLHDBC handle() const { return dbc_; }
+  // The engine reached (SQL_DBMS_NAME): "PostgreSQL", "SQLite", "Microsoft SQL Server", ...
+  const String& dbms() const { return dbms_; }
+  // Whether the server keeps texts as bytes in no declared encoding (PostgreSQL's
+  // SQL_ASCII): their columns are then read as the bytes stored.
+  bool bytesAsText() const { return bytesAsText_; }
 
   // The diagnostics of a handle as one text, the passwords hidden.
   String diagnostics(SQLSMALLINT type, SQLHANDLE handle) const;
@@ -34,11 +39,14 @@ class Connection {
   void connect(const Target& target);
   void connectWithin(const Target& target);
   void makeReadOnly();
+  void readTextsAsStored();
   void release();
 
   SQLHENV env_ = SQL_NULL_HENV;
   SQLHDBC dbc_ = SQL_NULL_HDBC;
   bool connected_ = false;
+  bool bytesAsText_ = false;
+  String dbms_;
   std::vector<String> secrets_;
 };
 

@@ -1,7 +1,8 @@
 // Which connection texts are opened through ODBC, and the ODBC text each one stands for.
 //
-//   ODBC form (DSN=, FILEDSN=, Driver=)        as written
-//   Provider=MSDASQL;<ODBC pairs>              the ODBC pairs, as written
+//   ODBC form (DSN=, Driver=)                  the pairs of the allow-list below, as written,
+//                                              and the library's own driver options
+//   Provider=MSDASQL;<ODBC pairs>              the same, without the Provider pair
 //   Provider=SQLOLEDB (SQLNCLI, MSOLEDBSQL)    Driver={FreeTDS} with Server, Port,
 //                                              Database, UID, PWD, Trusted_Connection,
 //                                              Encryption
@@ -83,8 +84,9 @@ std::optional<std::vector<OdbcPair>> odbcPairs(StringView text) {
         }
         pair.value += text[i++];
       }
-      const size_t end = text.find(u';', i);
-      i = end == StringView::npos ? text.size() : end;
+      // Only blanks may follow the closing brace: drivers do not agree on what else means.
+      while (i < text.size() && isBlank(text[i])) ++i;
+      if (i < text.size() && text[i] != u';') return std::nullopt;
     } else {
       const size_t end = text.find(u';', i);
       pair.value = String(trimmed(text.substr(i, end == StringView::npos ? StringView::npos : end - i)));
@@ -219,6 +221,171 @@ String desktopText(const ConnectionPairs& pairs) {
 
 }  // namespace
 
+namespace {
+
+// What the library does with each key of an ODBC text. Only these keys reach the driver:
+// a driver option can run SQL at login (psqlODBC's ConnSettings), write a log with the
+// password (CommLog, Debug), load native code (LoadExt) or change the session the library
+// makes read-only (Pqopt), and an unknown key may be any of those in some driver.
+enum class Use { Pass, Drop, LoginTimeout, CommandTimeout, FileDsn };
+
+struct KeyRule {
+  const char16_t* key;
+  Use use;
+};
+
+constexpr KeyRule kKeys[] = {
+    // The driver or data source, the server and the database.
+    {u"Driver", Use::Pass},
+    {u"DSN", Use::Pass},
+    {u"Server", Use::Pass},
+    {u"Servername", Use::Pass},
+    {u"Address", Use::Pass},
+    {u"Addr", Use::Pass},
+    {u"Host", Use::Pass},
+    {u"Port", Use::Pass},
+    {u"Database", Use::Pass},
+    {u"DBQ", Use::Pass},
+    {u"Initial Catalog", Use::Pass},
+    {u"Data Source", Use::Pass},
+    // The credentials.
+    {u"UID", Use::Pass},
+    {u"User", Use::Pass},
+    {u"User ID", Use::Pass},
+    {u"Username", Use::Pass},
+    {u"PWD", Use::Pass},
+    {u"Password", Use::Pass},
+    {u"Trusted_Connection", Use::Pass},
+    {u"Integrated Security", Use::Pass},
+    {u"Jet OLEDB:Database Password", Use::Pass},
+    // Encryption, the read-only intent, the client's character set, the protocol.
+    {u"Encrypt", Use::Pass},
+    {u"Encryption", Use::Pass},
+    {u"SSLMode", Use::Pass},
+    {u"ApplicationIntent", Use::Pass},
+    {u"ReadOnly", Use::Pass},
+    {u"ClientCharset", Use::Pass},
+    {u"Charset", Use::Pass},
+    {u"TDS_Version", Use::Pass},
+    // Read by the library, not by the driver.
+    {u"Connect Timeout", Use::LoginTimeout},
+    {u"Connection Timeout", Use::LoginTimeout},
+    {u"Timeout", Use::LoginTimeout},
+    {u"CommandTimeout", Use::CommandTimeout},
+    {u"Command Timeout", Use::CommandTimeout},
+    {u"FILEDSN", Use::FileDsn},
+    // Known to the OLE DB texts and meaningless to an ODBC driver.
+    {u"Provider", Use::Drop},
+    {u"Network Library", Use::Drop},
+    {u"Persist Security Info", Use::Drop},
+};
+
+// A driver reads a text up to its first null character: what follows, the library's own
+// options included, would be lost.
+void refuseNull(StringView text) {
+  if (text.find(u'\0') != StringView::npos) fail(kDatabaseFailure, u"La cadena de conexión lleva un carácter nulo.");
+}
+
+const KeyRule* ruleOf(StringView key) {
+  for (const KeyRule& rule : kKeys)
+    if (sameConnectionKey(key, rule.key)) return &rule;
+  return nullptr;
+}
+
+String lowered(StringView s) {
+  String out;
+  for (char16_t c : s) out += c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c;
+  return out;
+}
+
+// "CommandTimeout": whole seconds from 0 (no limit, only when asked for) to a day.
+int32_t commandTimeout(const std::optional<String>& value) {
+  if (!value) return kDefaultCommandTimeout;
+  const StringView v = trimmed(*value);
+  if (!isDigits(v) || digitsValue(v) > 86400)
+    fail(kDatabaseFailure,
+         u"El tiempo de espera de las consultas (CommandTimeout) debe ser un número entero de segundos entre 0 y "
+         u"86400; se dio '" +
+             String(v) + u"'.");
+  return digitsValue(v);
+}
+
+// The allow-listed pairs of an ODBC text, as written, with the time-outs read.
+void readOdbcPairs(StringView text, const std::vector<OdbcPair>& pairs, Target& target,
+                   std::optional<String>& loginTimeout, std::optional<String>& queryTimeout) {
+  std::vector<String> seen;
+  for (const OdbcPair& p : pairs) {
+    const KeyRule* rule = ruleOf(p.key);
+    if (!rule)
+      fail(kDatabaseFailure, u"La cadena de conexión lleva la opción '" + p.key +
+                                 u"', que no se admite: al controlador solo llegan el origen de datos, el servidor, "
+                                 u"la base de datos, las credenciales, el cifrado, el juego de caracteres, la "
+                                 u"intención de solo lectura y los tiempos de espera.");
+    if (text.substr(p.begin, p.end - p.begin).find(u'=') == StringView::npos)
+      fail(kDatabaseFailure,
+           u"La cadena de conexión lleva la opción '" + p.key + u"' sin valor: se esperaba Clave=valor.");
+    if (rule->use == Use::FileDsn)
+      fail(kDatabaseFailure,
+           u"La cadena de conexión usa un origen de datos en archivo (FILEDSN), que no se admite: use un origen de "
+           u"datos del sistema (DSN) o escriba sus pares en la cadena.");
+    // A key given twice could reach the library and the driver as different values.
+    for (const String& key : seen)
+      if (sameConnectionKey(key, p.key))
+        fail(kDatabaseFailure, u"La cadena de conexión lleva la opción '" + p.key + u"' más de una vez.");
+    seen.push_back(p.key);
+    switch (rule->use) {
+      case Use::Pass:
+        if (!target.connection.empty()) target.connection += u';';
+        target.connection += trimmed(text.substr(p.begin, p.end - p.begin));
+        if (sameConnectionKey(p.key, u"Driver")) {
+          // A driver the driver manager does not know by name is loaded from the path
+          // given: any library of the machine's, run in this process.
+          const String name = lowered(p.value);
+          if (name.find_first_of(u"/\\") != String::npos || name.ends_with(u".so") ||
+              name.find(u".so.") != String::npos || name.ends_with(u".dll") || name.ends_with(u".dylib"))
+            fail(kDatabaseFailure, u"El controlador ODBC '" + p.value +
+                                       u"' se nombra por la ruta de una biblioteca: nómbrelo como está registrado "
+                                       u"(odbcinst.ini).");
+          target.driver = p.value;
+        }
+        break;
+      case Use::LoginTimeout: loginTimeout = p.value; break;
+      case Use::CommandTimeout: queryTimeout = p.value; break;
+      case Use::Drop:
+      case Use::FileDsn: break;
+    }
+  }
+}
+
+}  // namespace
+
+DriverFamily familyOf(StringView driver) {
+  const String name = lowered(driver);
+  if (name.find(u"sqlite") != String::npos) return DriverFamily::SQLite;
+  if (name.find(u"freetds") != String::npos || name.find(u"tdsodbc") != String::npos) return DriverFamily::FreeTDS;
+  if (name.find(u"mdbtools") != String::npos || name.find(u"mdbodbc") != String::npos) return DriverFamily::MdbTools;
+  if (name.find(u"postgres") != String::npos || name.find(u"psqlodbc") != String::npos) return DriverFamily::PostgreSQL;
+  return DriverFamily::Other;
+}
+
+String driverOptions(StringView driver) {
+  switch (familyOf(driver)) {
+    case DriverFamily::SQLite:
+      // The SQLite driver would create a missing database file.
+      return u"NoCreat=1";
+    case DriverFamily::FreeTDS:
+    case DriverFamily::MdbTools: return {};
+    case DriverFamily::PostgreSQL:
+    case DriverFamily::Other:
+      // psqlODBC's, also given to a driver this module does not know (a DSN's, or a name
+      // of the administrator's), which ignores keys it does not use: no driver log; the
+      // session read-only from the login on, before any text of the caller's reaches the
+      // server; statements prepared on the server.
+      return u"CommLog=0;Debug=0;UseServerSidePrepare=1;Pqopt={options='-c default_transaction_read_only=on'}";
+  }
+  return {};
+}
+
 std::optional<Target> targetOf(StringView connection) {
   const StringView text = trimmed(connection);
   if (!isConnectionPairs(text)) return std::nullopt;
@@ -244,39 +411,91 @@ std::optional<Target> targetOf(StringView connection) {
   else if (odbc)
     if (const OdbcPair* p = findPair(*odbc, u"Provider")) provider = p->value;
 
-  std::optional<String> timeout;
-  if (!provider) {
-    if (!odbc || !(findPair(*odbc, u"DSN") || findPair(*odbc, u"FILEDSN") || findPair(*odbc, u"Driver")))
+  std::optional<String> timeout, queryTimeout;
+  if (!provider || startsWithKey(trimmed(*provider), u"MSDASQL")) {
+    // The ODBC form, or the OLE DB provider for ODBC with the ODBC pairs after it.
+    if (!provider && (!odbc || !(findPair(*odbc, u"DSN") || findPair(*odbc, u"FILEDSN") || findPair(*odbc, u"Driver"))))
       return std::nullopt;
-    target.connection = String(text);
-    if (const OdbcPair* p = findPair(*odbc, u"Connect Timeout")) timeout = p->value;
-  } else if (const StringView name = trimmed(*provider); startsWithKey(name, u"MSDASQL")) {
-    // The OLE DB provider for ODBC: the ODBC pairs after it, without the Provider pair.
+    refuseNull(text);
     if (!odbc) unreadable();
-    for (const OdbcPair& p : *odbc) {
-      if (sameConnectionKey(p.key, u"Provider")) continue;
-      if (!target.connection.empty()) target.connection += u';';
-      target.connection += trimmed(text.substr(p.begin, p.end - p.begin));
-    }
-    if (const OdbcPair* p = findPair(*odbc, u"Connect Timeout")) timeout = p->value;
+    readOdbcPairs(text, *odbc, target, timeout, queryTimeout);
+    const String options = driverOptions(target.driver);
+    if (!options.empty()) target.connection += (target.connection.empty() ? u"" : u";") + options;
   } else {
+    const StringView name = trimmed(*provider);
     const bool server =
         startsWithKey(name, u"SQLOLEDB") || startsWithKey(name, u"SQLNCLI") || startsWithKey(name, u"MSOLEDBSQL");
     const bool desktop = startsWithKey(name, u"Microsoft.Jet.OLEDB") || startsWithKey(name, u"Microsoft.ACE.OLEDB");
     if (!server && !desktop) return std::nullopt;
+    refuseNull(text);
     if (!oledb) unreadable();
+    // Only the keys the mapping reads reach the driver; the others are not used.
     target.connection = server ? serverText(*oledb) : desktopText(*oledb);
-    timeout = firstOf(*oledb, {u"Connect Timeout", u"Connection Timeout"});
+    target.driver = server ? u"FreeTDS" : u"MDBTools";
+    timeout = firstOf(*oledb, {u"Connect Timeout", u"Connection Timeout", u"Timeout"});
+    queryTimeout = firstOf(*oledb, {u"CommandTimeout", u"Command Timeout"});
   }
   target.connectTimeout = connectTimeout(timeout);
+  target.commandTimeout = commandTimeout(queryTimeout);
   return target;
 }
 
+// A password is hidden where a message repeats it as a password (the value after "PWD=",
+// "Password=" and the like, as a driver echoes its connection text), and wherever else it
+// appears whole when it is long enough to be told from ordinary text: a password of one
+// to three characters would otherwise hide those letters in every word of the message.
 String withoutSecrets(String text, const std::vector<String>& secrets) {
-  for (const String& secret : secrets)
-    for (size_t at = text.find(secret); at != String::npos; at = text.find(secret, at + 4))
-      text.replace(at, secret.size(), u"****");
-  return text;
+  constexpr size_t kMeaningful = 4;
+  const String lower = lowered(text);
+  String out;
+  size_t copied = 0;
+  for (size_t at = 0; at < lower.size(); ++at) {
+    size_t keyEnd = 0;
+    if (lower.compare(at, 3, u"pwd") == 0)
+      keyEnd = at + 3;
+    else if (lower.compare(at, 8, u"password") == 0)
+      keyEnd = at + 8;
+    if (keyEnd == 0) continue;
+    size_t value = keyEnd;
+    while (value < text.size() && isBlank(text[value])) ++value;
+    if (value >= text.size() || text[value] != u'=') continue;
+    ++value;
+    while (value < text.size() && isBlank(text[value])) ++value;
+    size_t end = value;
+    if (end < text.size() && text[end] == u'{') {
+      for (++end; end < text.size(); ++end)
+        if (text[end] == u'}') {
+          if (end + 1 < text.size() && text[end + 1] == u'}') {
+            ++end;
+            continue;
+          }
+          ++end;
+          break;
+        }
+    } else {
+      // The longest password that starts here, else the value up to the pair's end.
+      size_t longest = 0;
+      for (const String& secret : secrets)
+        if (secret.size() > longest && text.compare(value, secret.size(), secret) == 0) longest = secret.size();
+      end = value + longest;
+      if (longest == 0)
+        while (end < text.size() && text[end] != u';' && text[end] != u'\n' && text[end] != u'\r' &&
+               text[end] != u'"' && text[end] != u'\'')
+          ++end;
+    }
+    if (end == value) continue;
+    out.append(text, copied, value - copied);
+    out += u"****";
+    copied = end;
+    at = end - 1;
+  }
+  out.append(text, copied, String::npos);
+  for (const String& secret : secrets) {
+    if (secret.size() < kMeaningful) continue;
+    for (size_t at = out.find(secret); at != String::npos; at = out.find(secret, at + 4))
+      out.replace(at, secret.size(), u"****");
+  }
+  return out;
 }
 
 }  // namespace detail

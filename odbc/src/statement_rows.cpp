@@ -1,11 +1,15 @@
 // One statement on its own connection, read to its last row.
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "brelmix/Currency.hpp"
@@ -22,6 +26,7 @@ namespace brelmix::odbc {
 namespace {
 
 using detail::Connection;
+using detail::wide;
 
 bool ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
 
@@ -36,17 +41,105 @@ class Statement {
   ~Statement() { SQLFreeHandle(SQL_HANDLE_STMT, stmt_); }
 
   SQLHSTMT handle() const { return stmt_; }
+  const Connection& connection() const { return connection_; }
+
+  // The query may run for seconds (0: no limit). The driver is asked to keep the limit
+  // (SQL_ATTR_QUERY_TIMEOUT); a watchdog cancels the statement one second after it, for a
+  // driver that does not.
+  void limit(int32_t seconds) {
+    seconds_ = seconds;
+    if (seconds > 0)
+      SQLSetStmtAttr(stmt_, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(seconds)), 0);
+  }
+  int32_t seconds() const { return seconds_; }
+  bool cancelled() const {
+    std::lock_guard lock(mutex_);
+    return cancelled_;
+  }
+  void cancel() {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    SQLCancel(stmt_);
+  }
+
+  // Whether the statement was ended for its time.
+  bool expired() const { return cancelled() || timedOut(); }
+
   [[noreturn]] void fail() const {
+    if (expired())
+      detail::fail(kStatementFailure, u"La consulta excedió el tiempo de espera de " +
+                                          fromUtf8(std::to_string(seconds_)) +
+                                          (seconds_ == 1 ? u" segundo" : u" segundos") + u" (CommandTimeout).");
     connection_.fail(kStatementFailure, SQL_HANDLE_STMT, stmt_, u"", u"El controlador ODBC rechazó la sentencia.");
   }
 
  private:
+  // Whether the driver ended the statement for its time (HYT00; PostgreSQL's 57014 when the
+  // server's statement_timeout did).
+  bool timedOut() const {
+    if (seconds_ == 0) return false;
+    for (SQLSMALLINT record = 1; record <= 8; ++record) {
+      SQLWCHAR state[6] = {};
+      SQLINTEGER native = 0;
+      SQLSMALLINT length = 0;
+      if (!ok(SQLGetDiagRecW(SQL_HANDLE_STMT, stmt_, record, state, &native, nullptr, 0, &length))) break;
+      const String s(reinterpret_cast<const char16_t*>(state));
+      if (s == u"HYT00" || s == u"57014") return true;
+    }
+    return false;
+  }
+
   const Connection& connection_;
   SQLHSTMT stmt_ = SQL_NULL_HSTMT;
+  int32_t seconds_ = 0;
+  mutable std::mutex mutex_;
+  bool cancelled_ = false;
+};
+
+// Cancels a statement still running a second after its time-out, while it lives.
+class Watchdog {
+ public:
+  explicit Watchdog(Statement& s) {
+    if (s.seconds() == 0) return;
+    thread_ = std::thread([this, &s] {
+      std::unique_lock lock(mutex_);
+      if (!done_.wait_for(lock, std::chrono::seconds(s.seconds()) + std::chrono::seconds(1), [&] { return over_; }))
+        s.cancel();
+    });
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+  ~Watchdog() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard lock(mutex_);
+      over_ = true;
+    }
+    done_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool over_ = false;
+  std::thread thread_;
 };
 
 // How a column is read: the C type asked of the driver.
-enum class Kind { Boolean, Integer, BigInteger, Decimal, Floating, Day, TimeOfDay, Timestamp, Binary, Text };
+enum class Kind {
+  Boolean,
+  Integer,
+  BigInteger,
+  Decimal,
+  Floating,
+  Day,
+  TimeOfDay,
+  Timestamp,
+  Binary,
+  Text,
+  StoredText
+};
 
 Kind kindOf(SQLSMALLINT type) {
   switch (type) {
@@ -79,6 +172,54 @@ struct Column {
   String name;
   Kind kind;
 };
+
+// Windows-1252's characters for the bytes 0x80 to 0x9F (the five it leaves undefined keep
+// their value); every other byte is the character of the same number.
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool isUtf8(const std::string& bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    size_t more = 0;
+    uint32_t code = 0, least = 0;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+      more = 1, code = b & 0x1F, least = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      more = 2, code = b & 0x0F, least = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      more = 3, code = b & 0x07, least = 0x10000;
+    } else {
+      return false;
+    }
+    for (size_t k = 1; k <= more; ++k) {
+      if (i + k >= bytes.size()) return false;
+      const auto c = static_cast<unsigned char>(bytes[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      code = code << 6 | (c & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += more + 1;
+  }
+  return true;
+}
+
+// Bytes stored with no declared encoding: UTF-8 when they read as UTF-8, else Windows-1252.
+String storedText(const std::string& bytes) {
+  if (isUtf8(bytes)) return fromUtf8(bytes);
+  String text(bytes.size(), u'\0');
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    text[i] = b >= 0x80 && b <= 0x9F ? kCp1252High[b - 0x80] : b;
+  }
+  return text;
+}
 
 // A decimal's text ("-1234.5600", "1E+3" from some drivers) as Currency when it is exact
 // there, else as a Double.
@@ -192,6 +333,10 @@ Value columnValue(const Statement& s, SQLUSMALLINT c, Kind kind, std::u16string&
       for (size_t i = 0; i < bytes.size(); ++i) chars[i] = static_cast<unsigned char>(bytes[i]);
       return Value(std::move(chars));
     }
+    case Kind::StoredText: {
+      if (!readPieces(s, c, SQL_C_BINARY, bytes)) return Value(Null);
+      return Value(storedText(bytes));
+    }
     case Kind::Text: break;
   }
   if (!readPieces(s, c, SQL_C_WCHAR, text)) return Value(Null);
@@ -208,7 +353,21 @@ RecordsetRows readStatement(const Statement& s) {
     SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
     if (!ok(SQLDescribeColW(s.handle(), c, name, 512, &nameLength, &type, &size, &digits, &nullable))) s.fail();
-    columns.push_back({String(reinterpret_cast<const char16_t*>(name)), kindOf(type)});
+    Kind kind = kindOf(type);
+    if (s.connection().bytesAsText() && (type == SQL_CHAR || type == SQL_VARCHAR || type == SQL_LONGVARCHAR ||
+                                         type == SQL_WCHAR || type == SQL_WVARCHAR || type == SQL_WLONGVARCHAR)) {
+      // The character types as stored; the others of these SQL types (bool, name, interval)
+      // are written by the server in ASCII and read as text.
+      SQLWCHAR typeName[64] = {};
+      SQLSMALLINT typeLength = 0;
+      if (ok(SQLColAttributeW(s.handle(), c, SQL_DESC_TYPE_NAME, typeName, sizeof typeName, &typeLength, nullptr))) {
+        const String t(reinterpret_cast<const char16_t*>(typeName));
+        if (t == u"text" || t == u"varchar" || t == u"bpchar" || t == u"char" || t == u"character varying" ||
+            t == u"character")
+          kind = Kind::StoredText;
+      }
+    }
+    columns.push_back({String(reinterpret_cast<const char16_t*>(name)), kind});
     rows.names.push_back(columns.back().name);
   }
   if (columns.empty()) return rows;
@@ -233,18 +392,126 @@ RecordsetRows readStatement(const Statement& s) {
   return rows;
 }
 
+// The text PostgreSQL reads, for the server's own check below: the ODBC escapes psqlODBC
+// turns into the server's syntax ({d '...'}, {ts '...'}, {fn ...}, {oj ...}) written so,
+// each replacement between blanks so that no two characters join into a new token. Texts,
+// quoted names and comments are copied as they are.
+String serverSyntax(StringView sql) {
+  String out;
+  std::vector<bool> escapes;  // for each open brace, whether it opened an escape
+  size_t i = 0;
+  auto copyTo = [&](size_t end) {
+    out.append(sql.substr(i, end - i));
+    i = end;
+  };
+  while (i < sql.size()) {
+    const char16_t c = sql[i];
+    if (c == u'\'' || c == u'"') {
+      size_t end = i + 1;
+      while (end < sql.size() && sql[end] != c) ++end;
+      copyTo(std::min(sql.size(), end + 1));
+    } else if (c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
+      const size_t end = sql.find_first_of(u"\r\n", i);
+      copyTo(end == StringView::npos ? sql.size() : end);
+    } else if (c == u'/' && i + 1 < sql.size() && sql[i + 1] == u'*') {
+      size_t end = i + 2;
+      for (int depth = 1; end < sql.size() && depth > 0; ++end) {
+        if (sql[end] == u'/' && end + 1 < sql.size() && sql[end + 1] == u'*')
+          ++depth, ++end;
+        else if (sql[end] == u'*' && end + 1 < sql.size() && sql[end + 1] == u'/')
+          --depth, ++end;
+      }
+      copyTo(std::min(sql.size(), end));
+    } else if (c == u'$') {
+      // A dollar-quoted text: $$...$$ or $tag$...$tag$.
+      size_t close = i + 1;
+      while (close < sql.size() &&
+             (sql[close] == u'_' || (sql[close] >= u'a' && sql[close] <= u'z') ||
+              (sql[close] >= u'A' && sql[close] <= u'Z') || (sql[close] >= u'0' && sql[close] <= u'9')))
+        ++close;
+      if (close < sql.size() && sql[close] == u'$' && !(close > i + 1 && sql[i + 1] >= u'0' && sql[i + 1] <= u'9')) {
+        const StringView tag = sql.substr(i, close - i + 1);
+        const size_t end = sql.find(tag, close + 1);
+        copyTo(end == StringView::npos ? sql.size() : end + tag.size());
+      } else {
+        copyTo(i + 1);
+      }
+    } else if (c == u'{') {
+      size_t word = i + 1;
+      while (word < sql.size() && (sql[word] == u' ' || sql[word] == u'\t')) ++word;
+      size_t end = word;
+      while (end < sql.size() && ((sql[end] >= u'a' && sql[end] <= u'z') || (sql[end] >= u'A' && sql[end] <= u'Z')))
+        ++end;
+      String keyword;
+      for (char16_t k : sql.substr(word, end - word)) keyword += k >= u'a' ? static_cast<char16_t>(k - 0x20) : k;
+      const char16_t* written = keyword == u"D"                        ? u" DATE "
+                                : keyword == u"T"                      ? u" TIME "
+                                : keyword == u"TS"                     ? u" TIMESTAMP "
+                                : keyword == u"ESCAPE"                 ? u" ESCAPE "
+                                : keyword == u"FN" || keyword == u"OJ" ? u" "
+                                                                       : nullptr;
+      escapes.push_back(written != nullptr);
+      if (written) {
+        out += written;
+        i = end;
+      } else {
+        copyTo(i + 1);
+      }
+    } else if (c == u'}' && !escapes.empty()) {
+      out += escapes.back() ? u" " : u"}";
+      escapes.pop_back();
+      ++i;
+    } else {
+      copyTo(i + 1);
+    }
+  }
+  return out;
+}
+
+// PostgreSQL reads the text for itself before it runs: psqlODBC splits a text of several
+// statements and runs each, so the server is asked, with the text as a value it does not
+// run, to open it as one cursor that only reads. It refuses more than one statement
+// ("multi-query plan"), a statement that is not a query, and a query that writes; opening
+// the cursor plans the query and runs nothing of it.
+void serverCheck(const Connection& connection, StringView statement, int32_t seconds) {
+  Statement check(connection);
+  check.limit(seconds);
+  String sql = u"SELECT length(CAST(query_to_xmlschema(?, false, false, '') AS text))";
+  String text = serverSyntax(statement);
+  SQLLEN length = static_cast<SQLLEN>(text.size() * sizeof(char16_t));
+  if (!ok(SQLBindParameter(check.handle(), 1, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WLONGVARCHAR,
+                           static_cast<SQLULEN>(text.size()), 0, wide(text), length, &length)))
+    check.fail();
+  if (!ok(SQLExecDirectW(check.handle(), wide(sql), SQL_NTS))) {
+    if (check.expired()) check.fail();
+    connection.fail(kStatementFailure, SQL_HANDLE_STMT, check.handle(),
+                    u"El servidor no admite el texto como una sola consulta que solo lee: ",
+                    u"el controlador ODBC no dio el motivo.");
+  }
+}
+
 }  // namespace
 
-RecordsetRows detail::readTarget(StringView statement, const Target& target) {
-  checkReadOnlyQuery(statement, detail::SqlDialect::Any);
+RecordsetRows detail::readTarget(StringView statement, const Target& target, StatementCheck check) {
+  check(statement, dialectOfDriver(target.driver));
   try {
     const Connection connection(target);
-    const Statement s(connection);
+    check(statement, dialectOfDbms(connection.dbms()));
+    if (connection.dbms() == u"PostgreSQL") serverCheck(connection, statement, target.commandTimeout);
+    Statement s(connection);
+    s.limit(target.commandTimeout);
     String sql(statement);
-    const SQLRETURN rc = SQLExecDirectW(s.handle(), wide(sql), static_cast<SQLINTEGER>(sql.size()));
-    if (rc == SQL_NO_DATA) return {};
-    if (!ok(rc)) s.fail();
-    return readStatement(s);
+    RecordsetRows rows;
+    {
+      Watchdog watchdog(s);
+      SQLRETURN rc = SQLPrepareW(s.handle(), wide(sql), static_cast<SQLINTEGER>(sql.size()));
+      if (ok(rc)) rc = SQLExecute(s.handle());
+      if (rc == SQL_NO_DATA) return {};
+      if (!ok(rc)) s.fail();
+      rows = readStatement(s);
+    }
+    if (s.cancelled()) s.fail();
+    return rows;
   } catch (const std::bad_alloc&) {
     detail::fail(errOutOfMemory, u"No hay memoria suficiente para leer todos los registros de la consulta.");
   }

@@ -34,9 +34,10 @@ inline bool hasDriver(const std::string& name) {
 #define BRELMIX_NEED_DRIVER(name) \
   if (!::brelmix::test::hasDriver(name)) GTEST_SKIP() << "the ODBC driver " name " is not installed"
 
-// The connection text of the PostgreSQL server the odbc_postgres fixture started, if any.
-inline std::optional<String> postgresConnection() {
-  std::ifstream in(BRELMIX_PG_STATE "/connection");
+// The connection text of the PostgreSQL server the odbc_postgres fixture started, if any:
+// "connection" for the superuser, "connection-reader" for the role that may only read.
+inline std::optional<String> postgresConnection(const char* file = "connection") {
+  std::ifstream in(std::string(BRELMIX_PG_STATE "/") + file);
   std::string line;
   if (!std::getline(in, line) || line.empty()) return std::nullopt;
   return fromUtf8(line);

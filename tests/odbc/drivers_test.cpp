@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "brelmix/Automation.hpp"
@@ -96,6 +98,27 @@ TEST_F(OdbcSqliteDriverTest, NothingIsWrittenThroughTheConnection) {
   EXPECT_EQ(failureOf([&] { odbc::readRows(u"DELETE FROM T", connection); }).number, odbc::kWriteRefused);
   EXPECT_EQ(std::filesystem::last_write_time(drive.path("prueba.db")), before);
   EXPECT_EQ(odbc::readRows(u"SELECT COUNT(*) FROM T", connection).records.at(0).at(0), Value(int32_t{2}));
+}
+
+// The SQLite driver would create a database file that is missing: it is asked not to.
+TEST_F(OdbcSqliteDriverTest, AMissingDatabaseFileIsNotCreated) {
+  const std::string missing = drive.path("falta.db");
+  const Failure f = failureOf([&] { odbc::readRows(u"SELECT 1", u"Driver={SQLite3};Database=" + fromUtf8(missing)); });
+  EXPECT_EQ(f.number, odbc::kDatabaseFailure) << toUtf8(f.description);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// A query that never ends is cancelled at its time-out, whether or not the driver keeps it.
+TEST_F(OdbcSqliteDriverTest, AQueryEndsAtItsTimeOut) {
+  const auto start = std::chrono::steady_clock::now();
+  const Failure f = failureOf([&] {
+    odbc::readRows(u"WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT COUNT(*) FROM c",
+                   connection + u";CommandTimeout=1");
+  });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(f.number, odbc::kStatementFailure);
+  EXPECT_EQ(f.description, u"La consulta excedió el tiempo de espera de 1 segundo (CommandTimeout).");
+  EXPECT_LT(seconds, 4.0);
 }
 
 TEST_F(OdbcSqliteDriverTest, AdodbRecordsetOpensOdbcTextsAndLeavesTheRestToTheProviderBefore) {

@@ -222,10 +222,18 @@ TEST_F(PostgresTest, TheServersRefusalReachesTheCaller) {
 }
 
 TEST_F(PostgresTest, TheSessionIsReadOnlyAndNothingItDidStays) {
-  // Locking rows passes the statement check; the read-only session refuses it.
+  // Locking rows passes the statement check; the server, asked to open the text as a
+  // query that only reads, refuses it.
   const Failure f = failureOf([&] { rows(u"SELECT * FROM Sucursales FOR SHARE"); });
   EXPECT_EQ(f.number, odbc::kStatementFailure);
-  EXPECT_NE(f.description.find(u"read-only transaction"), String::npos) << toUtf8(f.description);
+  EXPECT_NE(f.description.find(u"El servidor no admite el texto como una sola consulta que solo lee: "), String::npos)
+      << toUtf8(f.description);
+  EXPECT_NE(f.description.find(u"FOR SHARE"), String::npos) << toUtf8(f.description);
+  // The session is read-only from the login on, and so is its transaction.
+  const RecordsetRows settings = rows(
+      u"SELECT current_setting('default_transaction_read_only') AS sesion, "
+      u"current_setting('transaction_read_only') AS transaccion");
+  EXPECT_EQ(settings.records.at(0), (std::vector<Value>{Value(u"on"), Value(u"on")}));
   // A function that writes where the read-only session lets it (a large object) runs, and
   // its work is rolled back with the transaction, which is never committed.
   EXPECT_EQ(rows(u"SELECT lo_create(0) > 0 AS hecho").records.size(), 1u);
