@@ -437,8 +437,10 @@ class Lexer {
     push(TokenKind::Word, begin, k);
   }
 
-  // SQLite's variables: $name, @name, :name and #name, with "::" inside; SQLite also reads
-  // a Tcl-style "$name(…)" up to a blank or ")", which is not read here.
+  // SQLite's variables: $name, @name, :name and #name, with "::" inside, and the Tcl-style
+  // "$name(…)", which SQLite reads up to ")" whatever stands between, quotes included (a
+  // PostgreSQL cast "x::numeric(12,2)" is one to SQLite). Without that ")" before a blank
+  // SQLite refuses the text, and so does this reading.
   void sqliteVariable() {
     size_t k = i_ + 1;
     size_t letters = 0;
@@ -448,8 +450,14 @@ class Lexer {
         ++letters;
         ++k;
       } else if (c == u'(' && letters > 0) {
-        refuse(u"una variable de SQLite seguida de un paréntesis", i_);
-        return;
+        ++k;
+        while (k < n_ && s_[k] != u')' && !isBlank(s_[k])) ++k;
+        if (k >= n_ || s_[k] != u')') {
+          refuse(u"una variable de SQLite abre un paréntesis que no cierra antes de un blanco", i_);
+          return;
+        }
+        ++k;
+        break;
       } else if (c == u':' && at(k + 1) == u':') {
         k += 2;
       } else {

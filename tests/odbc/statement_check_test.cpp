@@ -160,6 +160,9 @@ TEST(OdbcStatementCheckTest, TextsThatHidAStatementFromAWordSearchAreRefused) {
       {SqlDialect::SQLite, u"SELECT * FROM zipfile('/tmp/x.zip')", kWrite, kWrite},
       // SQLite reads a Tcl-style variable $a(…) up to ")", quotes included.
       {SqlDialect::SQLite, u"SELECT $a(');DELETE/**/FROM/**/t;--')", kRead, kRead},
+      // ... so that what follows is a text to SQLite, and seen by the others.
+      {SqlDialect::SQLite, u"SELECT $a(')' ; DELETE FROM t; --'", kPass, kRead},
+      {SqlDialect::SQLite, u"SELECT @a(' x)'", kRead, kRead},
       {SqlDialect::SQLite, u"SELECT 1 /* sin cerrar", kRead, kRead},
       {SqlDialect::SQLite, u"SELECT X'0G'", kRead, kRead},
       // SQL Server runs statements that follow one another without ";", and batches split
@@ -225,6 +228,8 @@ TEST(OdbcStatementCheckTest, QueriesInEachServersOwnWordsPass) {
       {SqlDialect::SqlServer, u"SELECT sp_id, go FROM t -- fin\r\n", kPass, kPass},
       {SqlDialect::SqlServer, u"SELECT 1 SELECT 2", kPass, kPass},
       {SqlDialect::SQLite, u"SELECT :name, @x, $y, ?1 FROM \"t\" WHERE z = [w]", kPass, kPass},
+      // A PostgreSQL cast is a Tcl-style variable to SQLite.
+      {pg, u"SELECT 1.5::numeric(12,4), x::varchar(20) FROM t", kPass, kPass},
       {SqlDialect::SQLite, u"SELECT X'0A1b', `x` -- x\rDELETE FROM t", kPass, kRead},
       {SqlDialect::MySQL, u"SELECT `x` FROM `t` # fin", kPass, kPass},
       {SqlDialect::MySQL, u"SELECT 1 # ; DELETE FROM t", kPass, kRead},
