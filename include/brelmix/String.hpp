@@ -22,4 +22,9 @@ using StringView = std::u16string_view;
 BRELMIX_API String fromUtf8(std::string_view text);
 BRELMIX_API std::string toUtf8(StringView text);
 
+// Bytes kept with no declared encoding (the host family's text files, a database that
+// stores bytes as given): UTF-8 when they read as UTF-8, else Windows-1252, the code page
+// the host family writes in.
+BRELMIX_API String fromStoredBytes(std::string_view bytes);
+
 }  // namespace brelmix

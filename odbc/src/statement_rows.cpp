@@ -173,54 +173,6 @@ struct Column {
   Kind kind;
 };
 
-// Windows-1252's characters for the bytes 0x80 to 0x9F (the five it leaves undefined keep
-// their value); every other byte is the character of the same number.
-constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-bool isUtf8(const std::string& bytes) {
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    size_t more = 0;
-    uint32_t code = 0, least = 0;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      more = 1, code = b & 0x1F, least = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      more = 2, code = b & 0x0F, least = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      more = 3, code = b & 0x07, least = 0x10000;
-    } else {
-      return false;
-    }
-    for (size_t k = 1; k <= more; ++k) {
-      if (i + k >= bytes.size()) return false;
-      const auto c = static_cast<unsigned char>(bytes[i + k]);
-      if ((c & 0xC0) != 0x80) return false;
-      code = code << 6 | (c & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += more + 1;
-  }
-  return true;
-}
-
-// Bytes stored with no declared encoding: UTF-8 when they read as UTF-8, else Windows-1252.
-String storedText(const std::string& bytes) {
-  if (isUtf8(bytes)) return fromUtf8(bytes);
-  String text(bytes.size(), u'\0');
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    text[i] = b >= 0x80 && b <= 0x9F ? kCp1252High[b - 0x80] : b;
-  }
-  return text;
-}
-
 // A decimal's text ("-1234.5600", "1E+3" from some drivers) as Currency when it is exact
 // there, else as a Double.
 Value decimalValue(const char* text, size_t size) {
@@ -335,7 +287,7 @@ Value columnValue(const Statement& s, SQLUSMALLINT c, Kind kind, std::u16string&
     }
     case Kind::StoredText: {
       if (!readPieces(s, c, SQL_C_BINARY, bytes)) return Value(Null);
-      return Value(storedText(bytes));
+      return Value(fromStoredBytes(bytes));
     }
     case Kind::Text: break;
   }

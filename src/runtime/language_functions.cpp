@@ -482,10 +482,14 @@ int32_t VarType(const Value& v) {
 
 String ScriptText(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  if (isValidUtf8(bytes)) return fromUtf8(bytes);
-  return rt::FromCp1252(bytes);
+  return fromStoredBytes(bytes);
 }
 
 }  // namespace lang
+
+String fromStoredBytes(std::string_view bytes) {
+  if (lang::isValidUtf8(bytes)) return fromUtf8(bytes);
+  return rt::FromCp1252(bytes);
+}
 
 }  // namespace brelmix
