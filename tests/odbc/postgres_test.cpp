@@ -18,6 +18,7 @@
 #include "brelmix/clFunc.hpp"
 #include "brelmix/clToolIni.hpp"
 #include "brelmix/odbc/Recordsets.hpp"
+#include "odbc/src/target.hpp"
 #ifdef BRELMIX_WITH_SQLITE
 #include "brelmix/sqlite/Recordsets.hpp"
 #endif
@@ -37,6 +38,11 @@ class PostgresTest : public PlatformTest {
   }
 
   RecordsetRows rows(const String& sql) { return odbc::readRows(sql, server); }
+  // The same with the library's statement check left out: what the server and the session
+  // do on their own.
+  RecordsetRows unchecked(const String& sql) {
+    return odbc::detail::readTarget(sql, *odbc::detail::targetOf(server), [](StringView, odbc::detail::SqlDialect) {});
+  }
 
   String server;
   TempDrive drive;
@@ -222,9 +228,10 @@ TEST_F(PostgresTest, TheServersRefusalReachesTheCaller) {
 }
 
 TEST_F(PostgresTest, TheSessionIsReadOnlyAndNothingItDidStays) {
-  // Locking rows passes the statement check; the server, asked to open the text as a
-  // query that only reads, refuses it.
-  const Failure f = failureOf([&] { rows(u"SELECT * FROM Sucursales FOR SHARE"); });
+  // Locking rows is refused by the statement check; with the check left out, the server,
+  // asked to open the text as a query that only reads, refuses it too.
+  EXPECT_EQ(failureOf([&] { rows(u"SELECT * FROM Sucursales FOR SHARE"); }).number, odbc::kWriteRefused);
+  const Failure f = failureOf([&] { unchecked(u"SELECT * FROM Sucursales FOR SHARE"); });
   EXPECT_EQ(f.number, odbc::kStatementFailure);
   EXPECT_NE(f.description.find(u"El servidor no admite el texto como una sola consulta que solo lee: "), String::npos)
       << toUtf8(f.description);
@@ -234,9 +241,11 @@ TEST_F(PostgresTest, TheSessionIsReadOnlyAndNothingItDidStays) {
       u"SELECT current_setting('default_transaction_read_only') AS sesion, "
       u"current_setting('transaction_read_only') AS transaccion");
   EXPECT_EQ(settings.records.at(0), (std::vector<Value>{Value(u"on"), Value(u"on")}));
-  // A function that writes where the read-only session lets it (a large object) runs, and
-  // its work is rolled back with the transaction, which is never committed.
-  EXPECT_EQ(rows(u"SELECT lo_create(0) > 0 AS hecho").records.size(), 1u);
+  // A function that writes where the read-only session lets it (a large object) is refused
+  // by the check; with the check left out it runs, and its work is rolled back with the
+  // transaction, which is never committed.
+  EXPECT_EQ(failureOf([&] { rows(u"SELECT lo_create(0) > 0 AS hecho"); }).number, odbc::kWriteRefused);
+  EXPECT_EQ(unchecked(u"SELECT lo_create(0) > 0 AS hecho").records.size(), 1u);
   EXPECT_EQ(rows(u"SELECT COUNT(*) FROM pg_largeobject_metadata").records.at(0).at(0), Value(int32_t{0}));
 }
 
