@@ -71,7 +71,26 @@ int usage(const std::string& message) {
 
 }  // namespace
 
+namespace {
+
+int run(int argc, char** argv);
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Whatever escapes the run (memory running out while a script is read, say) is reported
+  // as the library's failures are, never as an abort.
+  try {
+    return run(argc, argv);
+  } catch (...) {
+    std::cerr << "brelmix: " << describeCurrentFailure() << "\n";
+    return 1;
+  }
+}
+
+namespace {
+
+int run(int argc, char** argv) {
   Options options;
   try {
     options = parseOptions(argc, argv);
@@ -138,3 +157,5 @@ int main(int argc, char** argv) {
   if (windows) windows->finish();
   return status;
 }
+
+}  // namespace

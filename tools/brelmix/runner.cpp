@@ -1,6 +1,7 @@
 #include "runner.hpp"
 
 #include <exception>
+#include <new>
 
 #include "brelmix/Error.hpp"
 #include "brelmix/Language.hpp"
@@ -33,6 +34,9 @@ std::string describeCurrentFailure() {
     std::string line = "error " + std::to_string(e.number()) + ": " + toUtf8(e.description());
     if (!e.detail().empty()) line += " (" + toUtf8(e.detail()) + ")";
     return line;
+  } catch (const std::bad_alloc&) {
+    // Running out of memory is the runtime's failure 7 wherever it happens.
+    return "error " + std::to_string(errOutOfMemory) + ": " + toUtf8(classicDescription(errOutOfMemory));
   } catch (const std::exception& e) {
     return std::string("internal failure: ") + e.what();
   }
@@ -47,6 +51,9 @@ int runSources(Session& session, const std::vector<Source>& sources, std::ostrea
     } catch (const SyntaxError& e) {
       err << "brelmix: " << where(s, e.at().line) << ":" << e.at().column << ": " << describe(e) << "\n";
       return 2;
+    } catch (const std::bad_alloc&) {
+      err << "brelmix: " << where(s, 1) << ": " << describeCurrentFailure() << "\n";
+      return 1;
     }
   }
   for (size_t i = 0; i < sources.size(); ++i)
@@ -80,6 +87,11 @@ int runInteractive(Session& session, std::istream& in, std::ostream& err) {
       session.check(statements);
     } catch (const SyntaxError& e) {
       err << "brelmix: " << e.at().line << ":" << e.at().column << ": " << describe(e) << "\n";
+      text.clear();
+      if (!more) break;
+      continue;
+    } catch (const std::bad_alloc&) {
+      err << "brelmix: " << describeCurrentFailure() << "\n";
       text.clear();
       if (!more) break;
       continue;

@@ -1,5 +1,6 @@
 #include "session.hpp"
 
+#include <new>
 #include <string>
 #include <utility>
 
@@ -210,7 +211,12 @@ void Session::checkName(const String& name, Position at, bool called) {
 
 void Session::execute(const Statement& s) {
   at_ = s.at;
-  run(s);
+  try {
+    run(s);
+  } catch (const std::bad_alloc&) {
+    // Out of memory, wherever in the statement, is the runtime's failure 7.
+    raise(errOutOfMemory);
+  }
   if (after_ && s.kind != Statement::Kind::For && s.kind != Statement::Kind::ForEach && s.kind != Statement::Kind::Do &&
       s.kind != Statement::Kind::If)
     after_();
