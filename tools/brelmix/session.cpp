@@ -414,9 +414,17 @@ Value Session::operation(const Expr& e) {
     const Value v = evaluate(e.arguments[0]);
     return e.op == Operator::Not ? lang::Not(v) : lang::Negate(v);
   }
-  const Value a = evaluate(e.arguments[0]);
-  const Value b = evaluate(e.arguments[1]);
-  switch (e.op) {
+  // A run of operators of one precedence, from left to right, in a loop however long.
+  Value result = evaluate(e.arguments[0]);
+  for (size_t i = 1; i < e.arguments.size(); ++i) {
+    const Value operand = evaluate(e.arguments[i]);
+    result = apply(e.arguments[i].link, result, operand);
+  }
+  return result;
+}
+
+Value Session::apply(Operator op, const Value& a, const Value& b) {
+  switch (op) {
     case Operator::Power: return lang::Power(a, b);
     case Operator::Multiply: return lang::Multiply(a, b);
     case Operator::Divide: return lang::Divide(a, b);
@@ -433,7 +441,7 @@ Value Session::operation(const Expr& e) {
     case Operator::Less:
     case Operator::Greater:
     case Operator::LessEqual:
-    case Operator::GreaterEqual: return lang::Compare(comparisonOf(e.op), a, b);
+    case Operator::GreaterEqual: return lang::Compare(comparisonOf(op), a, b);
     case Operator::Negate:
     case Operator::Not: break;
   }

@@ -67,6 +67,7 @@ class Session {
 
   Value evaluate(const Expr& e);
   Value operation(const Expr& e);
+  static Value apply(Operator op, const Value& a, const Value& b);
   // Evaluates a member call or read, telling whether the member yields a value.
   Value reach(const Expr& e, CallKind kind, bool* yields);
   Value call(const Expr& e, bool* yields);
