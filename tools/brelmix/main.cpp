@@ -48,6 +48,7 @@ std::optional<std::string> readFile(const std::string& path, std::string& reason
     ::close(fd);
     return std::nullopt;
   }
+  if (S_ISREG(st.st_mode)) text.reserve(static_cast<size_t>(st.st_size));  // read into one block
   char buffer[65536];
   while (true) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "brelmix/Error.hpp"
 #include "brelmix/Language.hpp"
@@ -43,11 +44,25 @@ std::string describeCurrentFailure() {
 }
 
 int runSources(Session& session, const std::vector<Source>& sources, std::ostream& err) {
-  std::vector<std::vector<Statement>> parsed;
+  // Every source is read and checked before any runs; the statements are then read again
+  // one at a time as they run, so a long script is never held whole. A syntax error
+  // anywhere in a source comes before a name Option Explicit refuses in it.
   for (const Source& s : sources) {
     try {
-      parsed.push_back(parse(lang::ScriptText(s.text)));
-      session.check(parsed.back());
+      const String text = lang::ScriptText(s.text);
+      StatementReader reader(text);
+      const Session::CheckMark mark = session.checkMark();
+      std::exception_ptr refused;
+      while (std::optional<Statement> st = reader.next()) {
+        if (refused) continue;
+        try {
+          session.check(*st);
+        } catch (const UndefinedVariable&) {
+          refused = std::current_exception();
+          session.rollBack(mark);
+        }
+      }
+      if (refused) std::rethrow_exception(refused);
     } catch (const SyntaxError& e) {
       err << "brelmix: " << where(s, e.at().line) << ":" << e.at().column << ": " << describe(e) << "\n";
       return 2;
@@ -56,15 +71,16 @@ int runSources(Session& session, const std::vector<Source>& sources, std::ostrea
       return 1;
     }
   }
-  for (size_t i = 0; i < sources.size(); ++i)
-    for (const Statement& st : parsed[i]) {
-      try {
-        session.execute(st);
-      } catch (...) {
-        err << "brelmix: " << where(sources[i], session.position().line) << ": " << describeCurrentFailure() << "\n";
-        return 1;
-      }
+  for (const Source& s : sources) {
+    try {
+      const String text = lang::ScriptText(s.text);
+      StatementReader reader(text);
+      while (std::optional<Statement> st = reader.next()) session.execute(*st);
+    } catch (...) {
+      err << "brelmix: " << where(s, session.position().line) << ": " << describeCurrentFailure() << "\n";
+      return 1;
     }
+  }
   return 0;
 }
 

@@ -121,25 +121,38 @@ void Session::bind(StringView name, std::shared_ptr<Object> object) { objects_[f
 
 void Session::check(const std::vector<Statement>& statements) {
   // Applied only when every name is allowed: a failed check leaves the session as it was.
-  const bool wasExplicit = explicit_;
-  const std::set<String> wasDeclared = declared_;
+  const CheckMark mark = checkMark();
   try {
     checkBody(statements);
   } catch (...) {
-    explicit_ = wasExplicit;
-    declared_ = wasDeclared;
+    rollBack(mark);
     throw;
   }
 }
 
-void Session::checkBody(const std::vector<Statement>& body) {
+void Session::check(const Statement& statement) { checkBody(std::span<const Statement>(&statement, 1)); }
+
+Session::CheckMark Session::checkMark() const { return {explicit_, newlyDeclared_.size()}; }
+
+void Session::rollBack(CheckMark mark) {
+  explicit_ = mark.wasExplicit;
+  while (newlyDeclared_.size() > mark.declared) {
+    declared_.erase(newlyDeclared_.back());
+    newlyDeclared_.pop_back();
+  }
+}
+
+void Session::checkBody(std::span<const Statement> body) {
   for (const Statement& s : body) {
     switch (s.kind) {
       case Statement::Kind::OptionExplicit: explicit_ = true; break;
       case Statement::Kind::Dim:
         for (const Declaration& d : s.declarations) {
           if (d.upperBound) checkExpr(*d.upperBound);
-          declared_.insert(foldName(d.name));
+          if (String key = foldName(d.name); !declared_.count(key)) {
+            declared_.insert(key);
+            newlyDeclared_.push_back(std::move(key));
+          }
         }
         break;
       case Statement::Kind::For:
