@@ -163,7 +163,7 @@ bool assignable(const Expr& e) {
 bool isLineEnd(const Token& t) { return t.kind == Tok::EndOfInput || (t.kind == Tok::End && t.text == u"\n"); }
 
 // The constructs a block is inside, for Exit and for the words that close it.
-enum class Block { Top, For, Do, While, If, OneLineIf };
+enum class Block { For, Do, While, If, OneLineIf };
 
 class Parser {
  public:
@@ -218,7 +218,6 @@ class Parser {
   // The word that closes a block here, if any.
   bool closes(Block b) const {
     switch (b) {
-      case Block::Top: return false;
       case Block::For: return isWord(u"Next");
       case Block::Do: return isWord(u"Loop");
       case Block::While: return isWord(u"Wend");
@@ -255,22 +254,18 @@ class Parser {
     }
   }
 
-  // Statements up to the word that closes the block `b` (left for the caller to read).
+  // Statements up to the word that closes the block `b` (left for the caller to read), one
+  // level inside the block around it.
   std::vector<Statement> block(Block b) {
-    const int level = b == Block::Top ? 0 : 1;
-    if (depth_ + level > kMaxNesting) throw blocksTooDeep(peek().at);
-    depth_ += level;
+    if (depth_ == kMaxNesting) throw blocksTooDeep(peek().at);
+    ++depth_;
     std::vector<Statement> out;
     while (true) {
       forgetRead();
       if (b != Block::OneLineIf)
         while (peek().kind == Tok::End) ++p_;
       if (closes(b)) break;
-      if (peek().kind == Tok::EndOfInput) {
-        if (b == Block::Top) break;
-        throw SyntaxError(peek().at, unclosed(b));
-      }
-      if (b == Block::Top && closesABlock()) break;
+      if (peek().kind == Tok::EndOfInput) throw SyntaxError(peek().at, unclosed(b));
       out.push_back(statement());
       if (b == Block::OneLineIf) {
         // Statements of a one-line If follow each other after ":".
@@ -283,7 +278,7 @@ class Parser {
       if (peek().kind != Tok::End && peek().kind != Tok::EndOfInput)
         throw SyntaxError(peek().at, "expected the end of the statement");
     }
-    depth_ -= level;
+    --depth_;
     return out;
   }
 
