@@ -18,27 +18,28 @@ using namespace brelmix;
 
 namespace {
 
-// Every expression keeps within the reader's bound on nesting.
-void checkHeight(const cli::Expr& e) {
-  if (e.height < 1 || e.height > 256) std::abort();
+// Every expression keeps within the reader's bound on nesting, and holds nothing deeper
+// than itself.
+void checkDepth(const cli::Expr& e) {
+  if (e.depth < 0 || e.depth > 256) std::abort();
   if (e.target) {
-    if (e.target->height >= e.height) std::abort();
-    checkHeight(*e.target);
+    if (e.target->depth > e.depth) std::abort();
+    checkDepth(*e.target);
   }
   for (const cli::Expr& a : e.arguments) {
-    if (a.height >= e.height) std::abort();
-    checkHeight(a);
+    if (a.depth > e.depth) std::abort();
+    checkDepth(a);
   }
 }
 
 void checkStatements(const std::vector<cli::Statement>& body) {
   for (const cli::Statement& s : body) {
-    checkHeight(s.target);
-    checkHeight(s.value);
-    checkHeight(s.limit);
-    checkHeight(s.step);
+    checkDepth(s.target);
+    checkDepth(s.value);
+    checkDepth(s.limit);
+    checkDepth(s.step);
     for (const cli::Branch& b : s.branches) {
-      checkHeight(b.condition);
+      checkDepth(b.condition);
       checkStatements(b.body);
     }
     checkStatements(s.body);

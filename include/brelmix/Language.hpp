@@ -155,8 +155,9 @@ BRELMIX_API String TypeName(const Value& v);
 // 11 Boolean, 8204 an array of Variants.
 BRELMIX_API int32_t VarType(const Value& v);
 
-// A script's bytes as text: UTF-8 (a byte-order mark dropped) when they are valid UTF-8,
-// else Windows-1252, the code page the host family saves its scripts in.
+// A script's bytes as text: UTF-16 when they start with its byte-order mark (FF FE little
+// endian, FE FF big endian; the mark dropped), else UTF-8 (a byte-order mark dropped) when
+// they are valid UTF-8, else Windows-1252, the code page the host family saves its scripts in.
 BRELMIX_API String ScriptText(std::string_view bytes);
 
 }  // namespace lang

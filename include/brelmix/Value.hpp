@@ -46,6 +46,22 @@ class BRELMIX_API Value {
   Value(const char*) = delete;  // narrow text would silently become a Boolean
   Value(std::shared_ptr<Object> v) : data_(std::move(v)) {}
 
+  // A copy that runs out of memory (a text too large to copy) fails with std::bad_alloc and
+  // leaves nothing behind. The text is copied before the variant holds it: the library's
+  // own variant copy, when copying a text fails, destroys its half-built storage as if it
+  // held a value, and crashes.
+  Value(const Value& other) {
+    if (const String* text = std::get_if<String>(&other.data_)) {
+      String copy(*text);
+      data_ = std::move(copy);
+    } else {
+      data_ = other.data_;  // the other kinds copy without allocating
+    }
+  }
+  Value(Value&&) noexcept = default;
+  Value& operator=(const Value&) = default;
+  Value& operator=(Value&&) noexcept = default;
+
   ValueKind kind() const { return static_cast<ValueKind>(data_.index()); }
   bool isEmpty() const { return kind() == ValueKind::Empty; }
   bool isNull() const { return kind() == ValueKind::Null; }

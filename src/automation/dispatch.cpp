@@ -1,6 +1,7 @@
 // Late-bound calls: finding a member by name in a class's table and reaching it, each
 // time or once through a MemberHandle.
 #include <algorithm>
+#include <new>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -65,6 +66,9 @@ String memberName(const ClassInfo* info, const MemberInfo* m, StringView name) {
     if (failure.detail().rfind(u"argument ", 0) == 0 && failure.detail().find(u" of ") == String::npos)
       failure.setDetail(failure.detail() + u" of " + memberName(info, m, name));
     throw;
+  } catch (const std::bad_alloc&) {
+    // Out of memory is the runtime's failure 7, as any other failure of a member.
+    fail(errOutOfMemory, u"in " + memberName(info, m, name));
   }
 }
 

@@ -481,6 +481,19 @@ int32_t VarType(const Value& v) {
 }
 
 String ScriptText(std::string_view bytes) {
+  // UTF-16 with its byte-order mark (as some editors save "Unicode" text), little or big
+  // endian; an odd last byte is a broken character.
+  const bool little = bytes.substr(0, 2) == "\xFF\xFE", big = bytes.substr(0, 2) == "\xFE\xFF";
+  if (little || big) {
+    String text;
+    text.reserve(bytes.size() / 2);
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+      const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+      text += static_cast<char16_t>(little ? first | second << 8 : first << 8 | second);
+    }
+    if (bytes.size() % 2) text += u'\xFFFD';
+    return text;
+  }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   return fromStoredBytes(bytes);
 }

@@ -41,14 +41,16 @@ inline std::string shellQuoted(const std::string& s) {
 
 // Runs the program with its standard input read from `input`, away from any display (its
 // windows, if any, are left to the options) and stopped after a minute: a run that does
-// not end is a failure, not a stalled suite.
-inline Outcome runBrelmix(const std::vector<std::string>& args, const std::string& input = "") {
+// not end is a failure, not a stalled suite. With `addressSpaceKilobytes`, the program's
+// address space is held to that (the shell's ulimit -v).
+inline Outcome runBrelmix(const std::vector<std::string>& args, const std::string& input = "",
+                          size_t addressSpaceKilobytes = 0) {
   // Tests may run in parallel processes: the files carry the process number.
   const std::string base = ::testing::TempDir() + "brelmix_cli_" + std::to_string(getpid());
   const std::string in = base + ".in", out = base + ".out", err = base + ".err";
   std::ofstream(in, std::ios::binary) << input;
-  std::string command =
-      "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 " + shellQuoted(brelmixProgram());
+  std::string command = addressSpaceKilobytes ? "ulimit -v " + std::to_string(addressSpaceKilobytes) + " && " : "";
+  command += "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 " + shellQuoted(brelmixProgram());
   for (const auto& a : args) command += " " + shellQuoted(a);
   command += " < " + shellQuoted(in) + " > " + shellQuoted(out) + " 2> " + shellQuoted(err);
   int status = std::system(command.c_str());

@@ -292,9 +292,6 @@ TEST_F(CliLanguageTest, BlockSyntaxErrorsSayWhatIsMissing) {
   } catch (const cli::SyntaxError& e) {
     EXPECT_STREQ(e.what(), "blocks nested more than 256 levels deep");
   }
-  std::string sum = "x = 1";
-  for (int i = 0; i < 300; ++i) sum += " + 1";
-  EXPECT_THROW(cli::parse(fromUtf8(sum)), cli::SyntaxError);
 }
 
 TEST_F(CliLanguageTest, TheInteractivePromptWaitsForTheEndOfABlock) {

@@ -111,13 +111,13 @@ TEST(CliProgramTest, DeepInputIsASyntaxErrorNotACrash) {
   Outcome r = runBrelmix({"\"antes\"", parenthesized});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "brelmix: statement 2:261: syntax error: expression nested more than 256 levels deep\n");
+  EXPECT_EQ(r.err, "brelmix: statement 2:262: syntax error: expression nested more than 256 levels deep\n");
 
   std::string chain = "x = clFunc";
   for (int i = 0; i < 20000; ++i) chain += ".a";
   r = runBrelmix({}, "\"antes\"\n" + chain + "\n");
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_EQ(r.err, "brelmix: <stdin>:2:522: syntax error: expression nested more than 256 levels deep\n");
+  EXPECT_EQ(r.err, "brelmix: <stdin>:2:524: syntax error: expression nested more than 256 levels deep\n");
 
   // Within the bound the same forms run.
   r = runBrelmix({"x = " + std::string(200, '(') + "1" + std::string(200, ')'), "x", "clFunc" + chain.substr(10, 400)});

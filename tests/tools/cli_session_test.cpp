@@ -160,7 +160,7 @@ TEST(CliReaderTest, NestingPastTheBoundIsASyntaxError) {
     for (int i = 0; i < depth; ++i) s += "f(1, ";
     return s + "2" + std::string(depth, ')');
   };
-  for (const std::string& text : {parenthesized(255), chain(255), calls(255)}) {
+  for (const std::string& text : {parenthesized(256), chain(256), calls(256)}) {
     SCOPED_TRACE(text.substr(0, 20));
     EXPECT_NO_THROW(cli::parse(fromUtf8(text)));
   }
@@ -168,8 +168,8 @@ TEST(CliReaderTest, NestingPastTheBoundIsASyntaxError) {
     std::string text;
     int column;
   } cases[] = {
-      {parenthesized(256), 261}, {parenthesized(12000), 261}, {chain(256), 522},
-      {chain(20000), 522},       {calls(256), 1282},          {calls(5000), 1282},
+      {parenthesized(257), 262}, {parenthesized(12000), 262}, {chain(257), 524},
+      {chain(20000), 524},       {calls(257), 1287},          {calls(5000), 1287},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 20) + " (" + std::to_string(c.text.size()) + " characters)");

@@ -1,6 +1,10 @@
 #include "lexer.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -19,62 +23,81 @@ class Lexer {
  public:
   explicit Lexer(StringView s) : s_(s) {}
 
-  std::vector<Token> run() {
-    while (i_ < s_.size()) {
-      char16_t c = s_[i_];
-      if (c == u' ' || c == u'\t' || c == u'\r') {
-        ++i_, ++col_;
-      } else if (c == u'\n') {
-        end(u"\n");
-        ++i_, ++line_, col_ = 1;
-      } else if (c == u'\'') {
-        skipComment();
-      } else if (c == u'_' && continuesLine()) {
-        // " _" and the line end join two lines into one statement.
-      } else if (c == u':') {
-        end(u":");
-        ++i_, ++col_;
-      } else if (isDigit(c) || (c == u'.' && i_ + 1 < s_.size() && isDigit(s_[i_ + 1]) && !afterOperand())) {
-        number();
-      } else if (isNameStart(c)) {
-        name();
-      } else if (c == u'"') {
-        text();
-      } else if (c == u'#') {
-        date();
-      } else if (c == u'&' && i_ + 2 < s_.size() &&
-                 (s_[i_ + 1] == u'H' || s_[i_ + 1] == u'h' || s_[i_ + 1] == u'O' || s_[i_ + 1] == u'o') &&
-                 isRadixDigit(s_[i_ + 2], s_[i_ + 1])) {
-        radixNumber();
-      } else {
-        punctuation(c);
-      }
+  // The next token; EndOfInput at the end of the text, and again after it.
+  Token next() {
+    while (ready_.empty()) {
+      if (finished_) return {Tok::EndOfInput, here(), {}, {}};
+      step();
     }
-    end(u"\n");
-    tokens_.push_back({Tok::EndOfInput, here(), {}, {}});
-    return std::move(tokens_);
+    Token t = std::move(ready_.front());
+    ready_.pop_front();
+    return t;
   }
 
  private:
+  // Reads on until at least one token is ready or the text has ended.
+  void step() {
+    if (i_ >= s_.size()) {
+      end(u"\n");
+      flushEnd();
+      finished_ = true;
+      return;
+    }
+    char16_t c = s_[i_];
+    if (c == u' ' || c == u'\t' || c == u'\r') {
+      ++i_, ++col_;
+    } else if (c == u'\n') {
+      end(u"\n");
+      ++i_, ++line_, col_ = 1;
+    } else if (c == u'\'') {
+      skipComment();
+    } else if (c == u'_' && continuesLine()) {
+      // " _" and the line end join two lines into one statement.
+    } else if (c == u':') {
+      end(u":");
+      ++i_, ++col_;
+    } else if (isDigit(c) || (c == u'.' && i_ + 1 < s_.size() && isDigit(s_[i_ + 1]) && !afterOperand())) {
+      number();
+    } else if (isNameStart(c)) {
+      name();
+    } else if (c == u'"') {
+      text();
+    } else if (c == u'#') {
+      date();
+    } else if (c == u'&' && i_ + 2 < s_.size() &&
+               (s_[i_ + 1] == u'H' || s_[i_ + 1] == u'h' || s_[i_ + 1] == u'O' || s_[i_ + 1] == u'o') &&
+               isRadixDigit(s_[i_ + 2], s_[i_ + 1])) {
+      radixNumber();
+    } else {
+      punctuation(c);
+    }
+  }
+
   Position here() const { return {line_, col_}; }
 
-  // A line end after a ":" still ends the line (a one-line If reads up to it).
+  // Statement ends in a row are one End, at the first of them, handed out with the token
+  // after them; a line end after a ":" still ends the line (a one-line If reads up to it).
   void end(const char16_t* which) {
-    if (tokens_.empty()) return;
-    Token& last = tokens_.back();
-    if (last.kind != Tok::End)
-      tokens_.push_back({Tok::End, here(), which, {}});
+    if (!started_) return;
+    if (!pendingEnd_)
+      pendingEnd_ = Token{Tok::End, here(), which, {}};
     else if (which[0] == u'\n')
-      last.text = which;
+      pendingEnd_->text = which;
+  }
+
+  void flushEnd() {
+    if (!pendingEnd_) return;
+    ready_.push_back(std::move(*pendingEnd_));
+    pendingEnd_.reset();
+    last_ = Tok::End;
   }
 
   bool afterOperand() const {
-    if (tokens_.empty()) return false;
-    Tok k = tokens_.back().kind;
-    return k == Tok::Name || k == Tok::RParen || k == Tok::Literal;
+    if (!started_ || pendingEnd_) return false;
+    return last_ == Tok::Name || last_ == Tok::RParen || last_ == Tok::Literal;
   }
 
-  bool atStatementStart() const { return tokens_.empty() || tokens_.back().kind == Tok::End; }
+  bool atStatementStart() const { return !started_ || pendingEnd_ || last_ == Tok::End; }
 
   void skipComment() {
     while (i_ < s_.size() && s_[i_] != u'\n') ++i_, ++col_;
@@ -211,8 +234,11 @@ class Lexer {
   }
 
   void push(Token t, int width) {
+    flushEnd();
     t.width = width;
-    tokens_.push_back(std::move(t));
+    last_ = t.kind;
+    started_ = true;
+    ready_.push_back(std::move(t));
   }
 
   void punctuation(char16_t c) {
@@ -243,17 +269,53 @@ class Lexer {
       case u'=': k = Tok::Equals; break;
       case u'-': k = Tok::Minus; break;
       case u'&': k = Tok::Ampersand; break;
-      default: throw SyntaxError(here(), "unexpected character '" + toUtf8(StringView(&c, 1)) + "'");
+      default: throw unexpected();
     }
     push({k, here(), {}, {}}, 1);
     ++i_, ++col_;
+  }
+
+  // A character no token starts with, named by its code (and shown when it prints). A text
+  // whose every other character is U+0000 is UTF-16 read as bytes.
+  SyntaxError unexpected() const {
+    if (s_[i_] == 0 && looksLikeUtf16(s_))
+      return SyntaxError({1, 1}, "the script is UTF-16 text without a byte order mark: save it as UTF-8");
+    // (Characters from U+00C0 on are letters of names: what is left is below them.)
+    const char16_t code = s_[i_];
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));
+    const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
+    if (control) return SyntaxError(here(), std::string("unexpected character ") + hex);
+    return SyntaxError(here(), "unexpected character '" + toUtf8(s_.substr(i_, 1)) + "' (" + hex + ")");
+  }
+
+  // Whether the start of the text has U+0000 at every other place (and something else
+  // between), as UTF-16 text read one byte a character has.
+  static bool looksLikeUtf16(StringView s) {
+    const size_t n = std::min<size_t>(s.size(), 64) & ~size_t{1};
+    if (n < 2) return false;
+    for (size_t zeroAt : {size_t{0}, size_t{1}}) {
+      bool all = true, other = false;
+      for (size_t j = 0; j < n && all; ++j) {
+        if (j % 2 == zeroAt)
+          all = s[j] == 0;
+        else
+          other = other || s[j] != 0;
+      }
+      if (all && other) return true;
+    }
+    return false;
   }
 
   StringView s_;
   size_t i_ = 0;
   int line_ = 1;
   int col_ = 1;
-  std::vector<Token> tokens_;
+  bool started_ = false;   // a token has been read
+  bool finished_ = false;  // the text has ended and its last End is ready
+  Tok last_ = Tok::End;    // the kind of the last token read
+  std::optional<Token> pendingEnd_;
+  std::deque<Token> ready_;
 };
 
 // Reads up to `max` digits at s[i]; nullopt when there is none.
@@ -272,7 +334,22 @@ bool expect(StringView s, size_t& i, char16_t c) {
 
 }  // namespace
 
-std::vector<Token> tokenize(StringView source) { return Lexer(source).run(); }
+struct TokenStream::Reader : Lexer {
+  using Lexer::Lexer;
+};
+
+TokenStream::TokenStream(StringView source) : reader_(std::make_unique<Reader>(source)) {}
+TokenStream::~TokenStream() = default;
+
+Token TokenStream::next() { return reader_->next(); }
+
+std::vector<Token> tokenize(StringView source) {
+  TokenStream stream(source);
+  std::vector<Token> out;
+  do out.push_back(stream.next());
+  while (out.back().kind != Tok::EndOfInput);
+  return out;
+}
 
 std::optional<Date> parseDateLiteral(StringView text) {
   size_t i = 0;

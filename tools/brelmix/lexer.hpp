@@ -2,6 +2,7 @@
 // Splits statement text into tokens: names, literals, punctuation and statement ends (a
 // line end or ":"). A "'" or Rem starts a comment; " _" at the end of a line continues the
 // statement on the next one.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,7 +44,23 @@ struct Token {
   int width = 0;  // the characters the token takes on its line
 };
 
-// Throws SyntaxError.
+// The tokens of a text read one at a time, as a reader asks for them: a text's tokens are
+// never all held at once. The text must outlive the stream.
+class TokenStream {
+ public:
+  explicit TokenStream(StringView source);
+  ~TokenStream();
+  TokenStream(const TokenStream&) = delete;
+  TokenStream& operator=(const TokenStream&) = delete;
+  // The next token; EndOfInput at the end, and again after it. Throws SyntaxError.
+  Token next();
+
+ private:
+  struct Reader;
+  std::unique_ptr<Reader> reader_;
+};
+
+// Every token of a text, EndOfInput last. Throws SyntaxError.
 std::vector<Token> tokenize(StringView source);
 
 // A date literal's text between the "#" marks: "2024-03-15", "2024-03-15 14:30:00",

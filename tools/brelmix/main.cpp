@@ -48,6 +48,7 @@ std::optional<std::string> readFile(const std::string& path, std::string& reason
     ::close(fd);
     return std::nullopt;
   }
+  if (S_ISREG(st.st_mode)) text.reserve(static_cast<size_t>(st.st_size));  // read into one block
   char buffer[65536];
   while (true) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -71,7 +72,26 @@ int usage(const std::string& message) {
 
 }  // namespace
 
+namespace {
+
+int run(int argc, char** argv);
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Whatever escapes the run (memory running out while a script is read, say) is reported
+  // as the library's failures are, never as an abort.
+  try {
+    return run(argc, argv);
+  } catch (...) {
+    std::cerr << "brelmix: " << describeCurrentFailure() << "\n";
+    return 1;
+  }
+}
+
+namespace {
+
+int run(int argc, char** argv) {
   Options options;
   try {
     options = parseOptions(argc, argv);
@@ -138,3 +158,5 @@ int main(int argc, char** argv) {
   if (windows) windows->finish();
   return status;
 }
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "parser.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -14,9 +15,18 @@ namespace brelmix::cli {
 
 namespace {
 
-// Parentheses, arguments, operators, member links and blocks nest at most this deep. The
-// statements are read and run by recursion, so deeper input is a syntax error here rather
-// than a run that exhausts the stack; real statements stay far below it.
+// Expressions and blocks nest at most this deep. The statements are read and run by
+// recursion, so deeper input is a syntax error here rather than a run that exhausts the
+// stack; real statements stay far below it.
+//
+// In an expression each of these is one level inside the expression around it: a
+// parenthesised expression, the arguments of a call (with or without parentheses), the
+// operand of Not or of a sign, and the object a member is read from (a.b is one level,
+// a.b.c two). Operators side by side are not nesting: 1 + 1 + ... + 1 is one level of
+// operators however long (such a run is one node, evaluated in a loop). The expression a
+// statement starts with is at level 0, so 256 parentheses one inside the other are read and
+// 257 are not. In blocks, the body of each If (ElseIf, Else), For, Do and While is one
+// level inside the block around it; the statements of the text are at level 0.
 constexpr int kMaxNesting = 256;
 
 SyntaxError tooDeep(Position at) {
@@ -27,10 +37,10 @@ SyntaxError blocksTooDeep(Position at) {
   return SyntaxError(at, "blocks nested more than " + std::to_string(kMaxNesting) + " levels deep");
 }
 
-// Gives a node built over `below` its height, which must stay within the bound.
-void placeAbove(Expr& node, const Expr& below) {
-  node.height = std::max(node.height, below.height + 1);
-  if (node.height > kMaxNesting) throw tooDeep(node.at);
+// Gives a node the depth of what it holds (`levels` below it: 0 or 1), within the bound.
+void holds(Expr& node, const Expr& inner, int levels) {
+  node.depth = std::max<int>(node.depth, inner.depth + levels);
+  if (node.depth > kMaxNesting) throw tooDeep(node.at);
 }
 
 Expr literal(Position at, Value v) {
@@ -46,21 +56,25 @@ Expr unary(Position at, Operator op, Expr operand) {
   e.kind = Expr::Kind::Unary;
   e.at = at;
   e.op = op;
-  placeAbove(e, operand);
+  holds(e, operand, 1);
   e.arguments.push_back(std::move(operand));
   return e;
 }
 
-Expr binary(Operator op, Expr left, Expr right) {
+// A run of operators of one precedence, left to right: first op x op y ..., one node.
+Expr chainFrom(Expr first) {
   Expr e;
   e.kind = Expr::Kind::Binary;
-  e.at = left.at;
-  e.op = op;
-  placeAbove(e, left);
-  placeAbove(e, right);
-  e.arguments.push_back(std::move(left));
-  e.arguments.push_back(std::move(right));
+  e.at = first.at;
+  holds(e, first, 0);
+  e.arguments.push_back(std::move(first));
   return e;
+}
+
+void link(Expr& chain, Operator op, Expr operand) {
+  operand.link = op;
+  holds(chain, operand, 0);
+  chain.arguments.push_back(std::move(operand));
 }
 
 // The literal a keyword stands for.
@@ -149,20 +163,41 @@ bool assignable(const Expr& e) {
 bool isLineEnd(const Token& t) { return t.kind == Tok::EndOfInput || (t.kind == Tok::End && t.text == u"\n"); }
 
 // The constructs a block is inside, for Exit and for the words that close it.
-enum class Block { Top, For, Do, While, If, OneLineIf };
+enum class Block { For, Do, While, If, OneLineIf };
 
 class Parser {
  public:
-  explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
+  explicit Parser(StringView source) : tokens_(source) {}
 
-  std::vector<Statement> run() {
-    std::vector<Statement> out = block(Block::Top);
-    if (peek().kind != Tok::EndOfInput) throw SyntaxError(peek().at, stray());
-    return out;
+  // The next statement of the text's top level (a block with all it holds), nullopt at the
+  // end of the text.
+  std::optional<Statement> next() {
+    forgetRead();
+    while (peek().kind == Tok::End) ++p_;
+    if (peek().kind == Tok::EndOfInput) return std::nullopt;
+    if (closesABlock()) throw SyntaxError(peek().at, stray());
+    Statement s = statement();
+    if (peek().kind != Tok::End && peek().kind != Tok::EndOfInput)
+      throw SyntaxError(peek().at, "expected the end of the statement");
+    return s;
   }
 
  private:
-  const Token& peek(size_t ahead = 0) const { return t_[std::min(p_ + ahead, t_.size() - 1)]; }
+  // The token at place `i` of the text (EndOfInput past the end), read when first asked for.
+  const Token& token(size_t i) const {
+    while (i - base_ >= t_.size() && (t_.empty() || t_.back().kind != Tok::EndOfInput)) t_.push_back(tokens_.next());
+    return t_[std::min(i - base_, t_.size() - 1)];
+  }
+  const Token& peek(size_t ahead = 0) const { return token(p_ + ahead); }
+
+  // Drops the tokens read before the one ahead of the last (a statement looks back one
+  // token at most): the tokens of a text are held a statement at a time.
+  void forgetRead() {
+    if (p_ < base_ + 2) return;
+    const size_t drop = std::min(p_ - 1 - base_, t_.size());
+    t_.erase(t_.begin(), t_.begin() + static_cast<std::ptrdiff_t>(drop));
+    base_ += drop;
+  }
   bool isWord(StringView word, size_t ahead = 0) const {
     return peek(ahead).kind == Tok::Name && sameName(peek(ahead).text, word);
   }
@@ -183,7 +218,6 @@ class Parser {
   // The word that closes a block here, if any.
   bool closes(Block b) const {
     switch (b) {
-      case Block::Top: return false;
       case Block::For: return isWord(u"Next");
       case Block::Do: return isWord(u"Loop");
       case Block::While: return isWord(u"Wend");
@@ -192,6 +226,12 @@ class Parser {
       case Block::OneLineIf: return isWord(u"Else") || isLineEnd(peek());
     }
     return false;
+  }
+
+  // A word that closes a block, whichever.
+  bool closesABlock() const {
+    return isWord(u"Next") || isWord(u"Loop") || isWord(u"Wend") || isWord(u"Else") || isWord(u"ElseIf") ||
+           (isWord(u"End") && isWord(u"If", 1)) || isWord(u"EndIf");
   }
 
   // A closing word where no block it closes is open.
@@ -214,21 +254,18 @@ class Parser {
     }
   }
 
-  // Statements up to the word that closes the block `b` (left for the caller to read).
+  // Statements up to the word that closes the block `b` (left for the caller to read), one
+  // level inside the block around it.
   std::vector<Statement> block(Block b) {
-    if (++depth_ > kMaxNesting) throw blocksTooDeep(peek().at);
+    if (depth_ == kMaxNesting) throw blocksTooDeep(peek().at);
+    ++depth_;
     std::vector<Statement> out;
     while (true) {
+      forgetRead();
       if (b != Block::OneLineIf)
         while (peek().kind == Tok::End) ++p_;
       if (closes(b)) break;
-      if (peek().kind == Tok::EndOfInput) {
-        if (b == Block::Top) break;
-        throw SyntaxError(peek().at, unclosed(b));
-      }
-      if (b == Block::Top && (isWord(u"Next") || isWord(u"Loop") || isWord(u"Wend") || isWord(u"Else") ||
-                              isWord(u"ElseIf") || (isWord(u"End") && isWord(u"If", 1)) || isWord(u"EndIf")))
-        break;
+      if (peek().kind == Tok::EndOfInput) throw SyntaxError(peek().at, unclosed(b));
       out.push_back(statement());
       if (b == Block::OneLineIf) {
         // Statements of a one-line If follow each other after ":".
@@ -427,7 +464,7 @@ class Parser {
         Expr call;
         call.kind = Expr::Kind::Call;
         call.at = s.target.at;
-        placeAbove(call, s.target);
+        holds(call, s.target, 0);
         call.target = std::make_unique<Expr>(std::move(s.target));
         s.target = std::move(call);
       }
@@ -469,7 +506,7 @@ class Parser {
       case Tok::Literal: return true;
       case Tok::Name: return !reserved(t.text) || sameName(t.text, u"Not");
       case Tok::Minus: {
-        const Token& before = t_[p_ - 1];
+        const Token& before = token(p_ - 1);
         const Token& after = peek(1);
         const bool apart = before.at.line == t.at.line && before.at.column + before.width < t.at.column;
         const bool against = after.at.line == t.at.line && after.at.column == t.at.column + 1;
@@ -486,7 +523,7 @@ class Parser {
     Expr call;
     call.kind = Expr::Kind::Call;
     call.at = e.at;
-    placeAbove(call, e);
+    holds(call, e, 0);
     call.target = std::make_unique<Expr>(std::move(e));
     argument(call);
     while (peek().kind == Tok::Comma) {
@@ -496,14 +533,15 @@ class Parser {
     return call;
   }
 
-  // Reads an argument of `call` and places the call above it.
+  // Reads an argument of `call`, one level inside it.
   void argument(Expr& call) {
+    Deeper deeper(*this);
     call.arguments.push_back(expression());
-    placeAbove(call, call.arguments.back());
+    holds(call, call.arguments.back(), 1);
   }
 
-  // Every expression inside another (in parentheses, as an argument, after Not or a
-  // sign) is one level deeper.
+  // An expression read inside another (in parentheses, as an argument, after Not or a
+  // sign) is one level deeper: the levels being read are bounded before their nodes exist.
   struct Deeper {
     explicit Deeper(Parser& p) : n(p.nesting_) {
       if (n == kMaxNesting) throw tooDeep(p.peek().at);
@@ -513,27 +551,30 @@ class Parser {
     int& n;
   };
 
-  Expr expression() {
-    Deeper deeper(*this);
-    return xorLevel();
-  }
+  Expr expression() { return xorLevel(); }
 
   Expr xorLevel() {
     Expr e = orLevel();
-    while (takeWord(u"Xor")) e = binary(Operator::Xor, std::move(e), orLevel());
-    return e;
+    if (!isWord(u"Xor")) return e;
+    Expr chain = chainFrom(std::move(e));
+    while (takeWord(u"Xor")) link(chain, Operator::Xor, orLevel());
+    return chain;
   }
 
   Expr orLevel() {
     Expr e = andLevel();
-    while (takeWord(u"Or")) e = binary(Operator::Or, std::move(e), andLevel());
-    return e;
+    if (!isWord(u"Or")) return e;
+    Expr chain = chainFrom(std::move(e));
+    while (takeWord(u"Or")) link(chain, Operator::Or, andLevel());
+    return chain;
   }
 
   Expr andLevel() {
     Expr e = notLevel();
-    while (takeWord(u"And")) e = binary(Operator::And, std::move(e), notLevel());
-    return e;
+    if (!isWord(u"And")) return e;
+    Expr chain = chainFrom(std::move(e));
+    while (takeWord(u"And")) link(chain, Operator::And, notLevel());
+    return chain;
   }
 
   Expr notLevel() {
@@ -560,11 +601,13 @@ class Parser {
 
   Expr comparison() {
     Expr e = concatenation();
+    if (!comparisonOperator()) return e;
+    Expr chain = chainFrom(std::move(e));
     while (auto op = comparisonOperator()) {
       ++p_;
-      e = binary(*op, std::move(e), concatenation());
+      link(chain, *op, concatenation());
     }
-    return e;
+    return chain;
   }
 
   // Texts joined with & are one node however many there are.
@@ -574,49 +617,57 @@ class Parser {
     Expr e;
     e.kind = Expr::Kind::Concat;
     e.at = first.at;
-    placeAbove(e, first);
+    holds(e, first, 0);
     e.arguments.push_back(std::move(first));
     while (peek().kind == Tok::Ampersand) {
       ++p_;
       e.arguments.push_back(additive());
-      placeAbove(e, e.arguments.back());
+      holds(e, e.arguments.back(), 0);
     }
     return e;
   }
 
   Expr additive() {
     Expr e = modulo();
+    if (peek().kind != Tok::Plus && peek().kind != Tok::Minus) return e;
+    Expr chain = chainFrom(std::move(e));
     while (peek().kind == Tok::Plus || peek().kind == Tok::Minus) {
       const Operator op = peek().kind == Tok::Plus ? Operator::Add : Operator::Subtract;
       ++p_;
-      e = binary(op, std::move(e), modulo());
+      link(chain, op, modulo());
     }
-    return e;
+    return chain;
   }
 
   Expr modulo() {
     Expr e = integerDivision();
-    while (takeWord(u"Mod")) e = binary(Operator::Modulo, std::move(e), integerDivision());
-    return e;
+    if (!isWord(u"Mod")) return e;
+    Expr chain = chainFrom(std::move(e));
+    while (takeWord(u"Mod")) link(chain, Operator::Modulo, integerDivision());
+    return chain;
   }
 
   Expr integerDivision() {
     Expr e = multiplicative();
+    if (peek().kind != Tok::Backslash) return e;
+    Expr chain = chainFrom(std::move(e));
     while (peek().kind == Tok::Backslash) {
       ++p_;
-      e = binary(Operator::IntDivide, std::move(e), multiplicative());
+      link(chain, Operator::IntDivide, multiplicative());
     }
-    return e;
+    return chain;
   }
 
   Expr multiplicative() {
     Expr e = negation();
+    if (peek().kind != Tok::Star && peek().kind != Tok::Slash) return e;
+    Expr chain = chainFrom(std::move(e));
     while (peek().kind == Tok::Star || peek().kind == Tok::Slash) {
       const Operator op = peek().kind == Tok::Star ? Operator::Multiply : Operator::Divide;
       ++p_;
-      e = binary(op, std::move(e), negation());
+      link(chain, op, negation());
     }
-    return e;
+    return chain;
   }
 
   // Unary minus binds less than ^ (-2 ^ 2 is -4) and more than * and /.
@@ -630,10 +681,17 @@ class Parser {
       if (!minus) return operand;
       // A negative number literal stays a literal of its kind (-5 Integer, -32768 Long:
       // the sign applies to the number written, 32768, a Long).
+      // The sign is still a level, as it is while the number is read.
       if (operand.kind == Expr::Kind::Literal) {
-        if (const auto* i = operand.value.get<int16_t>()) return literal(at, Value(static_cast<int16_t>(-*i)));
-        if (const auto* l = operand.value.get<int32_t>()) return literal(at, Value(static_cast<int32_t>(-*l)));
-        if (const auto* d = operand.value.get<double>()) return literal(at, Value(-*d));
+        std::optional<Value> negated;
+        if (const auto* i = operand.value.get<int16_t>()) negated = Value(static_cast<int16_t>(-*i));
+        if (const auto* l = operand.value.get<int32_t>()) negated = Value(static_cast<int32_t>(-*l));
+        if (const auto* d = operand.value.get<double>()) negated = Value(-*d);
+        if (negated) {
+          Expr e = literal(at, std::move(*negated));
+          holds(e, operand, 1);
+          return e;
+        }
       }
       return unary(at, Operator::Negate, std::move(operand));
     }
@@ -642,11 +700,13 @@ class Parser {
 
   Expr power() {
     Expr e = primary();
+    if (peek().kind != Tok::Caret) return e;
+    Expr chain = chainFrom(std::move(e));
     while (peek().kind == Tok::Caret) {
       ++p_;
-      e = binary(Operator::Power, std::move(e), exponent());
+      link(chain, Operator::Power, exponent());
     }
-    return e;
+    return chain;
   }
 
   // The right side of ^ may carry its own sign: 2 ^ -1.
@@ -665,9 +725,17 @@ class Parser {
     switch (t.kind) {
       case Tok::Literal: ++p_; return literal(t.at, t.value);
       case Tok::LParen: {
+        const Position at = t.at;
         ++p_;
-        Expr e = expression();
+        Expr e;
+        {
+          Deeper deeper(*this);
+          e = expression();
+        }
         expect(Tok::RParen, "')'");
+        // The parentheses are a level of their own around what they hold.
+        e.depth += 1;
+        if (e.depth > kMaxNesting) throw tooDeep(at);
         return e;
       }
       case Tok::Name:
@@ -696,7 +764,7 @@ class Parser {
         m.kind = Expr::Kind::Member;
         m.at = peek().at;
         m.name = peek().text;
-        placeAbove(m, e);
+        holds(m, e, 1);
         m.target = std::make_unique<Expr>(std::move(e));
         e = std::move(m);
         ++p_;
@@ -705,7 +773,8 @@ class Parser {
         Expr call;
         call.kind = Expr::Kind::Call;
         call.at = e.at;
-        placeAbove(call, e);
+        holds(call, e, 0);
+        if (call.depth < 1) call.depth = 1;  // f(): an argument list, empty
         call.target = std::make_unique<Expr>(std::move(e));
         if (peek().kind != Tok::RParen) {
           argument(call);
@@ -722,7 +791,11 @@ class Parser {
     }
   }
 
-  std::vector<Token> t_;
+  mutable TokenStream tokens_;
+  // The tokens read and still held, from place base_ on (a deque: a token looked at stays
+  // where it is while more are read).
+  mutable std::deque<Token> t_;
+  size_t base_ = 0;
   size_t p_ = 0;
   int nesting_ = 0;           // expressions being read, one inside the other
   int depth_ = 0;             // blocks being read, one inside the other
@@ -731,7 +804,21 @@ class Parser {
 
 }  // namespace
 
-std::vector<Statement> parse(StringView source) { return Parser(tokenize(source)).run(); }
+struct StatementReader::Reader : Parser {
+  using Parser::Parser;
+};
+
+StatementReader::StatementReader(StringView source) : reader_(std::make_unique<Reader>(source)) {}
+StatementReader::~StatementReader() = default;
+
+std::optional<Statement> StatementReader::next() { return reader_->next(); }
+
+std::vector<Statement> parse(StringView source) {
+  StatementReader reader(source);
+  std::vector<Statement> out;
+  while (std::optional<Statement> s = reader.next()) out.push_back(std::move(*s));
+  return out;
+}
 
 bool isComplete(StringView source) {
   try {

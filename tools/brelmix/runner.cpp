@@ -1,6 +1,8 @@
 #include "runner.hpp"
 
 #include <exception>
+#include <new>
+#include <optional>
 
 #include "brelmix/Error.hpp"
 #include "brelmix/Language.hpp"
@@ -33,31 +35,52 @@ std::string describeCurrentFailure() {
     std::string line = "error " + std::to_string(e.number()) + ": " + toUtf8(e.description());
     if (!e.detail().empty()) line += " (" + toUtf8(e.detail()) + ")";
     return line;
+  } catch (const std::bad_alloc&) {
+    // Running out of memory is the runtime's failure 7 wherever it happens.
+    return "error " + std::to_string(errOutOfMemory) + ": " + toUtf8(classicDescription(errOutOfMemory));
   } catch (const std::exception& e) {
     return std::string("internal failure: ") + e.what();
   }
 }
 
 int runSources(Session& session, const std::vector<Source>& sources, std::ostream& err) {
-  std::vector<std::vector<Statement>> parsed;
+  // Every source is read and checked before any runs; the statements are then read again
+  // one at a time as they run, so a long script is never held whole. A syntax error
+  // anywhere in a source comes before a name Option Explicit refuses in it.
   for (const Source& s : sources) {
     try {
-      parsed.push_back(parse(lang::ScriptText(s.text)));
-      session.check(parsed.back());
+      const String text = lang::ScriptText(s.text);
+      StatementReader reader(text);
+      const Session::CheckMark mark = session.checkMark();
+      std::exception_ptr refused;
+      while (std::optional<Statement> st = reader.next()) {
+        if (refused) continue;
+        try {
+          session.check(*st);
+        } catch (const UndefinedVariable&) {
+          refused = std::current_exception();
+          session.rollBack(mark);
+        }
+      }
+      if (refused) std::rethrow_exception(refused);
     } catch (const SyntaxError& e) {
       err << "brelmix: " << where(s, e.at().line) << ":" << e.at().column << ": " << describe(e) << "\n";
       return 2;
+    } catch (const std::bad_alloc&) {
+      err << "brelmix: " << where(s, 1) << ": " << describeCurrentFailure() << "\n";
+      return 1;
     }
   }
-  for (size_t i = 0; i < sources.size(); ++i)
-    for (const Statement& st : parsed[i]) {
-      try {
-        session.execute(st);
-      } catch (...) {
-        err << "brelmix: " << where(sources[i], session.position().line) << ": " << describeCurrentFailure() << "\n";
-        return 1;
-      }
+  for (const Source& s : sources) {
+    try {
+      const String text = lang::ScriptText(s.text);
+      StatementReader reader(text);
+      while (std::optional<Statement> st = reader.next()) session.execute(*st);
+    } catch (...) {
+      err << "brelmix: " << where(s, session.position().line) << ": " << describeCurrentFailure() << "\n";
+      return 1;
     }
+  }
   return 0;
 }
 
@@ -80,6 +103,11 @@ int runInteractive(Session& session, std::istream& in, std::ostream& err) {
       session.check(statements);
     } catch (const SyntaxError& e) {
       err << "brelmix: " << e.at().line << ":" << e.at().column << ": " << describe(e) << "\n";
+      text.clear();
+      if (!more) break;
+      continue;
+    } catch (const std::bad_alloc&) {
+      err << "brelmix: " << describeCurrentFailure() << "\n";
       text.clear();
       if (!more) break;
       continue;

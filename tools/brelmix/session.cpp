@@ -1,5 +1,6 @@
 #include "session.hpp"
 
+#include <new>
 #include <string>
 #include <utility>
 
@@ -120,25 +121,38 @@ void Session::bind(StringView name, std::shared_ptr<Object> object) { objects_[f
 
 void Session::check(const std::vector<Statement>& statements) {
   // Applied only when every name is allowed: a failed check leaves the session as it was.
-  const bool wasExplicit = explicit_;
-  const std::set<String> wasDeclared = declared_;
+  const CheckMark mark = checkMark();
   try {
     checkBody(statements);
   } catch (...) {
-    explicit_ = wasExplicit;
-    declared_ = wasDeclared;
+    rollBack(mark);
     throw;
   }
 }
 
-void Session::checkBody(const std::vector<Statement>& body) {
+void Session::check(const Statement& statement) { checkBody(std::span<const Statement>(&statement, 1)); }
+
+Session::CheckMark Session::checkMark() const { return {explicit_, newlyDeclared_.size()}; }
+
+void Session::rollBack(CheckMark mark) {
+  explicit_ = mark.wasExplicit;
+  while (newlyDeclared_.size() > mark.declared) {
+    declared_.erase(newlyDeclared_.back());
+    newlyDeclared_.pop_back();
+  }
+}
+
+void Session::checkBody(std::span<const Statement> body) {
   for (const Statement& s : body) {
     switch (s.kind) {
       case Statement::Kind::OptionExplicit: explicit_ = true; break;
       case Statement::Kind::Dim:
         for (const Declaration& d : s.declarations) {
           if (d.upperBound) checkExpr(*d.upperBound);
-          declared_.insert(foldName(d.name));
+          if (String key = foldName(d.name); !declared_.count(key)) {
+            declared_.insert(key);
+            newlyDeclared_.push_back(std::move(key));
+          }
         }
         break;
       case Statement::Kind::For:
@@ -210,7 +224,12 @@ void Session::checkName(const String& name, Position at, bool called) {
 
 void Session::execute(const Statement& s) {
   at_ = s.at;
-  run(s);
+  try {
+    run(s);
+  } catch (const std::bad_alloc&) {
+    // Out of memory, wherever in the statement, is the runtime's failure 7.
+    raise(errOutOfMemory);
+  }
   if (after_ && s.kind != Statement::Kind::For && s.kind != Statement::Kind::ForEach && s.kind != Statement::Kind::Do &&
       s.kind != Statement::Kind::If)
     after_();
@@ -408,9 +427,17 @@ Value Session::operation(const Expr& e) {
     const Value v = evaluate(e.arguments[0]);
     return e.op == Operator::Not ? lang::Not(v) : lang::Negate(v);
   }
-  const Value a = evaluate(e.arguments[0]);
-  const Value b = evaluate(e.arguments[1]);
-  switch (e.op) {
+  // A run of operators of one precedence, from left to right, in a loop however long.
+  Value result = evaluate(e.arguments[0]);
+  for (size_t i = 1; i < e.arguments.size(); ++i) {
+    const Value operand = evaluate(e.arguments[i]);
+    result = apply(e.arguments[i].link, result, operand);
+  }
+  return result;
+}
+
+Value Session::apply(Operator op, const Value& a, const Value& b) {
+  switch (op) {
     case Operator::Power: return lang::Power(a, b);
     case Operator::Multiply: return lang::Multiply(a, b);
     case Operator::Divide: return lang::Divide(a, b);
@@ -427,7 +454,7 @@ Value Session::operation(const Expr& e) {
     case Operator::Less:
     case Operator::Greater:
     case Operator::LessEqual:
-    case Operator::GreaterEqual: return lang::Compare(comparisonOf(e.op), a, b);
+    case Operator::GreaterEqual: return lang::Compare(comparisonOf(op), a, b);
     case Operator::Negate:
     case Operator::Not: break;
   }

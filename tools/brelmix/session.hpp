@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "brelmix/Object.hpp"
@@ -36,6 +37,16 @@ class Session {
   // Throws UndefinedVariable at the first name it does not allow; the declarations seen
   // are kept for the statements checked after these.
   void check(const std::vector<Statement>& statements);
+  // The same for a text read a statement at a time: check() each statement (a failure
+  // leaves the declarations of the statements checked before it), and on a failure roll
+  // the session back to the mark taken before the first.
+  struct CheckMark {
+    bool wasExplicit;
+    size_t declared;
+  };
+  CheckMark checkMark() const;
+  void check(const Statement& statement);
+  void rollBack(CheckMark mark);
 
   // Runs one statement; failures of the library reach the caller as brelmix::Error.
   void execute(const Statement& s);
@@ -67,6 +78,7 @@ class Session {
 
   Value evaluate(const Expr& e);
   Value operation(const Expr& e);
+  static Value apply(Operator op, const Value& a, const Value& b);
   // Evaluates a member call or read, telling whether the member yields a value.
   Value reach(const Expr& e, CallKind kind, bool* yields);
   Value call(const Expr& e, bool* yields);
@@ -77,7 +89,7 @@ class Session {
   void assign(const Expr& target, Value v, CallKind kind);
   void assignVariable(const String& key, Value v, CallKind kind);
 
-  void checkBody(const std::vector<Statement>& body);
+  void checkBody(std::span<const Statement> body);
   void checkExpr(const Expr& e);
   void checkName(const String& name, Position at, bool called);
 
@@ -90,6 +102,7 @@ class Session {
   std::map<String, std::shared_ptr<Object>> objects_;  // one object per class name
   bool explicit_ = false;                              // Option Explicit seen
   std::set<String> declared_;                          // folded names declared by Dim
+  std::vector<String> newlyDeclared_;                  // the same, in the order first declared
 };
 
 }  // namespace brelmix::cli

@@ -15,6 +15,7 @@
 // Literals: 123, -1.5, &HFF, "text" ("" for a quote inside), True, False, Null, Empty,
 // Nothing, #2024-03-15#, #2024-03-15 14:30:00#. Operators, from the first to bind:
 // ^, unary -, * /, \, Mod, + -, &, = <> < > <= >= Is, Not, And, Or, Xor.
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -47,7 +48,7 @@ class UndefinedVariable : public SyntaxError {
   UndefinedVariable(Position at, const std::string& name) : SyntaxError(at, "Variable no definida: " + name) {}
 };
 
-enum class Operator {
+enum class Operator : uint8_t {
   Power,
   Negate,
   Multiply,
@@ -70,21 +71,22 @@ enum class Operator {
 };
 
 struct Expr {
-  enum class Kind {
+  enum class Kind : uint8_t {
     Literal,  // value
     Name,     // name: a variable, a built-in function, or a class object
     Member,   // target.name, read without parentheses
     Call,     // target(arguments): a member call, a built-in, an array item
     Concat,   // arguments joined with &
     Unary,    // op arguments[0]
-    Binary,   // arguments[0] op arguments[1]
+    Binary,   // arguments[0] then each further argument joined by its link, left to right
   };
   Kind kind = Kind::Literal;
+  Operator op = Operator::Add;    // of a Unary
+  Operator link = Operator::Add;  // joining this operand of a Binary to what comes before it
+  int16_t depth = 0;              // the levels of nesting this node holds (parser.cpp tells them)
   Position at;
-  int height = 1;  // the levels of the tree from this node down (a literal or a name is 1)
   Value value;
   String name;
-  Operator op = Operator::Add;
   std::unique_ptr<Expr> target;
   std::vector<Expr> arguments;
 };
