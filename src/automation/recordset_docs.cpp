@@ -10,7 +10,7 @@ std::string_view recordsetDocs() {
 fails*: A closed recordset is failure 3704 (operation not allowed when the object is closed) for the caller.
 ## Open
 Runs a statement and keeps its rows as a read-only snapshot, on the first record.
-The connection is a SQLite database file, or "Provider=SQLite;Data Source=file" (when the host is built with the SQLite recordsets).
+The connection is a SQLite database file, or "Provider=SQLite;Data Source=file" (when the host is built with the SQLite recordsets), or an ODBC, server-engine or desktop-engine connection text (with the ODBC recordsets). The statement is one query that only reads: any other text is refused before it reaches the database.
 - Source: The SQL statement.
 - ActiveConnection: The database: a path or a connection text.
 - CursorType: Taken and not used: the snapshot is always static.
