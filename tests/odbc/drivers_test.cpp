@@ -100,6 +100,24 @@ TEST_F(OdbcSqliteDriverTest, NothingIsWrittenThroughTheConnection) {
   EXPECT_EQ(odbc::readRows(u"SELECT COUNT(*) FROM T", connection).records.at(0).at(0), Value(int32_t{2}));
 }
 
+// What the SQLite driver would let a statement load or attach is refused before it runs:
+// native code (load_extension, the driver's LoadExt key) and another database file.
+TEST_F(OdbcSqliteDriverTest, NoCodeIsLoadedAndNoOtherFileAttached) {
+  const String library = fromUtf8(drive.path("extension.so"));
+  const String attached = fromUtf8(drive.path("otra.db"));
+  const String texts[] = {u"SELECT load_extension('" + library + u"')",
+                          u"SELECT load_extension('" + library + u"', 'sqlite3_extension_init') AS x FROM T",
+                          u"ATTACH DATABASE '" + attached + u"' AS otra"};
+  for (const String& sql : texts) {
+    SCOPED_TRACE(toUtf8(sql));
+    EXPECT_EQ(failureOf([&] { odbc::readRows(sql, connection); }).number, odbc::kWriteRefused);
+  }
+  const Failure f = failureOf([&] { odbc::readRows(u"SELECT 1", connection + u";LoadExt=" + library); });
+  EXPECT_EQ(f.number, odbc::kDatabaseFailure);
+  EXPECT_NE(f.description.find(u"LoadExt"), String::npos) << toUtf8(f.description);
+  EXPECT_FALSE(std::filesystem::exists(drive.path("otra.db")));
+}
+
 // The SQLite driver would create a database file that is missing: it is asked not to.
 TEST_F(OdbcSqliteDriverTest, AMissingDatabaseFileIsNotCreated) {
   const std::string missing = drive.path("falta.db");
