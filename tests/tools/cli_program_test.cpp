@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "functions.hpp"
 #include "tests/tools/RunBrelmix.hpp"
 
 namespace brelmix::test {
@@ -178,6 +179,11 @@ TEST(CliProgramTest, ListsClassesAndMembers) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(contains(help.out, "Usage: brelmix [options] [statement ...]"));
   EXPECT_TRUE(contains(help.out, "reachable as clToolIni"));
+  // The help lists every function the evaluator knows, each as a word of its own.
+  for (const String& name : cli::builtinNames()) {
+    const std::string word = toUtf8(name);
+    EXPECT_TRUE(contains(help.out, " " + word + " ") || contains(help.out, " " + word + "\n")) << word;
+  }
 
   Outcome classes = runBrelmix({"--classes"});
   EXPECT_EQ(classes.exitCode, 0);

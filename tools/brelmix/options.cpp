@@ -1,8 +1,10 @@
 #include "options.hpp"
 
 #include <string_view>
+#include <vector>
 
 #include "answers.hpp"
+#include "functions.hpp"
 
 namespace brelmix::cli {
 
@@ -119,8 +121,9 @@ Options parseOptions(int argc, const char* const* argv) {
   return o;
 }
 
-std::string helpText() {
-  return R"HELP(Usage: brelmix [options] [statement ...]
+namespace {
+
+constexpr std::string_view kHelp = R"HELP(Usage: brelmix [options] [statement ...]
        brelmix [options] -f script.bas
        brelmix [options] < script.bas
 
@@ -145,22 +148,15 @@ Statements (as the host family's language writes them):
   Exit For, Exit Do
   Set rs = CreateObject("ADODB.Recordset")
   rs.Open "SELECT ...", "ventas.db"    read a SQLite database (a path, or
-                                       "Provider=SQLite;Data Source=..."), then
+                                       "Provider=SQLite;Data Source=..."), or a
+                                       server through an ODBC connection text, then
                                        rs.Fields("Total").Value, rs.MoveNext, rs.EOF
   Literals: 123  -1.5  &HFF  "text" ("" inside for a quote)  True  False  Null
             Empty  Nothing  #2024-03-15#  #2024-03-15 14:30:00#
   Operators, first to bind first: ^, unary -, * /, \, Mod, + -, & (joins texts),
             = <> < > <= >= Is, Not, And, Or, Xor; with the runtime's coercion
             ("12" + 3 is 15, #2024-01-31# + 1 is 1 February), failures 6 and 11.
-  Functions: Format FormatNumber FormatCurrency FormatPercent FormatDateTime
-            Now Date Time Timer Year Month Day Hour Minute Second Weekday MonthName
-            DateSerial TimeSerial DateAdd DateDiff DateValue Len Left Right Mid InStr
-            InStrRev Replace Trim LTrim RTrim UCase LCase Space String Chr ChrW Asc
-            AscW StrReverse StrComp Split Join Val Str CStr CInt CLng CDbl CCur CDate
-            CBool Abs Int Fix Round Sgn Sqr IsNull IsEmpty IsNumeric IsDate IsObject
-            IsArray IIf TypeName VarType Array UBound LBound CreateObject MsgBox
-            Debug.Print
-  Statements are separated by line ends or ":"; ' and Rem start a comment; " _" at
+@FUNCTIONS@  Statements are separated by line ends or ":"; ' and Rem start a comment; " _" at
   the end of a line continues the statement on the next one.
 
 Example:
@@ -227,8 +223,8 @@ Options:
   --version              print the version
   -h, --help             print this help
 
-Scripts are read as UTF-8 (with or without a byte-order mark), or as Windows-1252 when
-they are not valid UTF-8. At the prompt, an open For, If, Do or While goes on with a
+Scripts are read as UTF-8 (with or without a byte-order mark), as UTF-16 when they
+start with its byte-order mark, or as Windows-1252 when they are not valid UTF-8. At the prompt, an open For, If, Do or While goes on with a
 "...>" prompt until its Next, End If, Loop or Wend.
 
 Exit codes: 0 success; 1 a failure of the library reached the host (its number and
@@ -237,6 +233,32 @@ arguments a member takes, the argument that did not convert); 2 usage (a bad opt
 script that cannot be read, a statement that cannot be read, or a variable that Option
 Explicit does not allow; nothing is run).
 )HELP";
+
+// The built-in functions as the evaluator knows them, wrapped to the help's width.
+std::string functionList() {
+  std::vector<String> names = builtinNames();
+  names.emplace_back(u"Debug.Print");
+  std::string out = "  Functions:";
+  size_t width = out.size();
+  for (const String& name : names) {
+    const std::string word = toUtf8(name);
+    if (width + 1 + word.size() > 86) {
+      out += "\n           ";
+      width = 11;
+    }
+    out += " " + word;
+    width += 1 + word.size();
+  }
+  return out + "\n";
+}
+
+}  // namespace
+
+std::string helpText() {
+  std::string text(kHelp);
+  const size_t at = text.find("@FUNCTIONS@");
+  text.replace(at, 11, functionList());
+  return text;
 }
 
 }  // namespace brelmix::cli
