@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ascii_case.hpp"
 #include "brelmix/ConnectionText.hpp"
 #include "brelmix/FileSystem.hpp"
 #include "brelmix/odbc/Recordsets.hpp"
@@ -105,8 +106,7 @@ const OdbcPair* findPair(const std::vector<OdbcPair>& pairs, StringView key) {
 }
 
 bool isSecretKey(StringView key) {
-  String upper;
-  for (char16_t c : key) upper += c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c;
+  const String upper = asciiUpper(key);
   return upper == u"PWD" || upper.find(u"PASSWORD") != String::npos;
 }
 
@@ -292,12 +292,6 @@ const KeyRule* ruleOf(StringView key) {
   return nullptr;
 }
 
-String lowered(StringView s) {
-  String out;
-  for (char16_t c : s) out += c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c;
-  return out;
-}
-
 // "CommandTimeout": whole seconds from 0 (no limit, only when asked for) to a day.
 int32_t commandTimeout(const std::optional<String>& value) {
   if (!value) return kDefaultCommandTimeout;
@@ -340,7 +334,7 @@ void readOdbcPairs(StringView text, const std::vector<OdbcPair>& pairs, Target& 
         if (sameConnectionKey(p.key, u"Driver")) {
           // A driver the driver manager does not know by name is loaded from the path
           // given: any library of the machine's, run in this process.
-          const String name = lowered(p.value);
+          const String name = asciiLower(p.value);
           if (name.find_first_of(u"/\\") != String::npos || name.ends_with(u".so") ||
               name.find(u".so.") != String::npos || name.ends_with(u".dll") || name.ends_with(u".dylib"))
             fail(kDatabaseFailure, u"El controlador ODBC '" + p.value +
@@ -360,7 +354,7 @@ void readOdbcPairs(StringView text, const std::vector<OdbcPair>& pairs, Target& 
 }  // namespace
 
 DriverFamily familyOf(StringView driver) {
-  const String name = lowered(driver);
+  const String name = asciiLower(driver);
   if (name.find(u"sqlite") != String::npos) return DriverFamily::SQLite;
   if (name.find(u"freetds") != String::npos || name.find(u"tdsodbc") != String::npos) return DriverFamily::FreeTDS;
   if (name.find(u"mdbtools") != String::npos || name.find(u"mdbodbc") != String::npos) return DriverFamily::MdbTools;
@@ -446,7 +440,7 @@ std::optional<Target> targetOf(StringView connection) {
 // to three characters would otherwise hide those letters in every word of the message.
 String withoutSecrets(String text, const std::vector<String>& secrets) {
   constexpr size_t kMeaningful = 4;
-  const String lower = lowered(text);
+  const String lower = asciiLower(text);
   String out;
   size_t copied = 0;
   for (size_t at = 0; at < lower.size(); ++at) {

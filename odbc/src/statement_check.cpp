@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "ascii_case.hpp"
 #include "brelmix/odbc/Recordsets.hpp"
 #include "failures.hpp"
 #include "sql_lexer.hpp"
@@ -156,14 +157,6 @@ std::span<const SqlReading> readingsOf(SqlDialect dialect) {
   return all;
 }
 
-char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; }
-
-String upperOf(StringView s) {
-  String u(s);
-  for (char16_t& c : u) c = upper(c);
-  return u;
-}
-
 bool isAsciiWordChar(char16_t c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
 }
@@ -212,7 +205,7 @@ class Judge {
   bool isWord(size_t k, std::u16string_view upperWord) const {
     if (k >= stop_ || t_[k].kind != TokenKind::Word || t_[k].end - t_[k].begin != upperWord.size()) return false;
     for (size_t j = 0; j < upperWord.size(); ++j)
-      if (upper(sql_[t_[k].begin + j]) != upperWord[j]) return false;
+      if (asciiUpper(sql_[t_[k].begin + j]) != upperWord[j]) return false;
     return true;
   }
   bool calledAt(size_t k) const {
@@ -235,7 +228,7 @@ class Judge {
              u", que escribe o sale de la base de datos.";
     };
     if (t.kind == TokenKind::Name)
-      return function(upperOf(sql_.substr(t.begin + t.open, t.end - t.begin - t.open - 1)));
+      return function(asciiUpper(sql_.substr(t.begin + t.open, t.end - t.begin - t.open - 1)));
     if (t.kind != TokenKind::Word) return {};
     // A name is judged by each of its runs of ASCII letters, digits and "_": a server that
     // takes some other character as a blank sees those runs as words of their own.
@@ -246,7 +239,7 @@ class Judge {
       }
       size_t e = j;
       while (e < t.end && isAsciiWordChar(sql_[e])) ++e;
-      const String part = upperOf(sql_.substr(j, e - j));
+      const String part = asciiUpper(sql_.substr(j, e - j));
       j = e;
       for (std::u16string_view w : kWritingWords)
         if (part == w) return kReadOnly;
@@ -287,9 +280,7 @@ bool contains(const String& lowered, std::initializer_list<std::u16string_view> 
 
 // The dialect a driver's or an engine's name points to, by the words in it.
 SqlDialect dialectNamed(StringView name) {
-  String lowered(name);
-  for (char16_t& c : lowered)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
+  const String lowered = asciiLower(name);
   if (contains(lowered, {u"postgres", u"psqlodbc"})) return SqlDialect::PostgreSQL;
   if (contains(lowered, {u"sqlite"})) return SqlDialect::SQLite;
   if (contains(lowered, {u"mysql", u"mariadb", u"myodbc", u"maodbc"})) return SqlDialect::MySQL;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "ascii_case.hpp"
 #include "brelmix/Currency.hpp"
 #include "brelmix/Date.hpp"
 #include "brelmix/Error.hpp"
@@ -394,8 +395,7 @@ String serverSyntax(StringView sql) {
       size_t end = word;
       while (end < sql.size() && ((sql[end] >= u'a' && sql[end] <= u'z') || (sql[end] >= u'A' && sql[end] <= u'Z')))
         ++end;
-      String keyword;
-      for (char16_t k : sql.substr(word, end - word)) keyword += k >= u'a' ? static_cast<char16_t>(k - 0x20) : k;
+      const String keyword = detail::asciiUpper(sql.substr(word, end - word));
       const char16_t* written = keyword == u"D"                        ? u" DATE "
                                 : keyword == u"T"                      ? u" TIME "
                                 : keyword == u"TS"                     ? u" TIMESTAMP "
