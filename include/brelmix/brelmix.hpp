@@ -22,6 +22,7 @@
 #include "brelmix/SnapshotRecordset.hpp"
 #include "brelmix/String.hpp"
 #include "brelmix/SystemFolder.hpp"
+#include "brelmix/TextHelpers.hpp"
 #include "brelmix/Value.hpp"
 #include "brelmix/clArry.hpp"
 #include "brelmix/clBarPgs.hpp"

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "ascii_case.hpp"
 #include "brelmix/ConnectionText.hpp"
 #include "brelmix/FileSystem.hpp"
+#include "brelmix/TextHelpers.hpp"
 #include "brelmix/odbc/Recordsets.hpp"
 #include "failures.hpp"
 #include "target.hpp"
@@ -29,17 +29,11 @@ namespace detail {
 
 namespace {
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-StringView trimmed(StringView s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool startsWithKey(StringView text, StringView prefix) {
-  return text.size() >= prefix.size() && sameConnectionKey(text.substr(0, prefix.size()), prefix);
-}
+using text::asciiLower;
+using text::asciiUpper;
+using text::isBlank;
+constexpr auto trimmed = text::trimmedBlanks;
+constexpr auto startsWithKey = text::startsWithAsciiWord;
 
 struct OdbcPair {
   String key;

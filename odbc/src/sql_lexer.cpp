@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "brelmix/TextHelpers.hpp"
+
 namespace brelmix::odbc::detail {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr size_t kLongestDollarTag = 63;
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isHexDigit(char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
-bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+constexpr auto isLetter = text::isAsciiLetter;
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v'; }
 // Every server here reads a character outside ASCII as part of a name.
 bool isNameStart(char16_t c) { return isLetter(c) || c == u'_' || c >= 0x80; }

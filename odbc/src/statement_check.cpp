@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "ascii_case.hpp"
+#include "brelmix/TextHelpers.hpp"
 #include "brelmix/odbc/Recordsets.hpp"
 #include "failures.hpp"
 #include "sql_lexer.hpp"
@@ -19,6 +19,9 @@
 namespace brelmix::odbc::detail {
 
 namespace {
+
+using text::asciiLower;
+using text::asciiUpper;
 
 // The words that write, change the schema or the session, take locks or run other code,
 // refused wherever they stand outside texts and quoted names. SQL Server runs statements

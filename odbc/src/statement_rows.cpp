@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "ascii_case.hpp"
 #include "brelmix/Currency.hpp"
 #include "brelmix/Date.hpp"
 #include "brelmix/Error.hpp"
+#include "brelmix/TextHelpers.hpp"
 #include "brelmix/odbc/Recordsets.hpp"
 #include "connection.hpp"
 #include "failures.hpp"
@@ -395,7 +395,7 @@ String serverSyntax(StringView sql) {
       size_t end = word;
       while (end < sql.size() && ((sql[end] >= u'a' && sql[end] <= u'z') || (sql[end] >= u'A' && sql[end] <= u'Z')))
         ++end;
-      const String keyword = detail::asciiUpper(sql.substr(word, end - word));
+      const String keyword = text::asciiUpper(sql.substr(word, end - word));
       const char16_t* written = keyword == u"D"                        ? u" DATE "
                                 : keyword == u"T"                      ? u" TIME "
                                 : keyword == u"TS"                     ? u" TIMESTAMP "

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "brelmix/ConnectionText.hpp"
+#include "brelmix/TextHelpers.hpp"
 #include "brelmix/sqlite/Recordsets.hpp"
 #include "failures.hpp"
 
@@ -12,17 +13,8 @@ namespace {
 
 constexpr int32_t kProviderNotFound = 3706;
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-StringView trimmed(StringView s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool startsWithKey(StringView text, StringView prefix) {
-  return text.size() >= prefix.size() && sameConnectionKey(text.substr(0, prefix.size()), prefix);
-}
+constexpr auto trimmed = text::trimmedBlanks;
+constexpr auto startsWithKey = text::startsWithAsciiWord;
 
 }  // namespace
 

@@ -1,28 +1,13 @@
 // Connection texts read as OLE DB style "Key=value" pairs.
 #include "brelmix/ConnectionText.hpp"
 
+#include "brelmix/TextHelpers.hpp"
+
 namespace brelmix {
 
-namespace {
+using text::isBlank;
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-StringView trimmed(StringView s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-char16_t asciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; }
-
-}  // namespace
-
-bool sameConnectionKey(StringView a, StringView b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
-  return true;
-}
+bool sameConnectionKey(StringView a, StringView b) { return text::sameAsciiWord(a, b); }
 
 std::optional<String> ConnectionPairs::find(StringView key) const {
   for (auto it = pairs.rbegin(); it != pairs.rend(); ++it)
@@ -46,7 +31,7 @@ std::optional<ConnectionPairs> readConnectionPairs(StringView text) {
     const size_t equals = text.find(u'=', i);
     const size_t semicolon = text.find(u';', i);
     if (equals == StringView::npos || (semicolon != StringView::npos && semicolon < equals)) return std::nullopt;
-    const StringView key = trimmed(text.substr(i, equals - i));
+    const StringView key = text::trimmedBlanks(text.substr(i, equals - i));
     i = equals + 1;
     while (i < text.size() && isBlank(text[i])) ++i;
     String value;
@@ -70,7 +55,7 @@ std::optional<ConnectionPairs> readConnectionPairs(StringView text) {
       if (i < text.size() && text[i] != u';') return std::nullopt;
     } else {
       const size_t end = text.find(u';', i);
-      value = String(trimmed(text.substr(i, end == StringView::npos ? StringView::npos : end - i)));
+      value = String(text::trimmedBlanks(text.substr(i, end == StringView::npos ? StringView::npos : end - i)));
       i = end == StringView::npos ? text.size() : end;
     }
     read.pairs.emplace_back(String(key), std::move(value));

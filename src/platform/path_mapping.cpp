@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "brelmix/Error.hpp"
+#include "brelmix/TextHelpers.hpp"
 #include "platform/name_match.hpp"
 
 namespace brelmix::platform::detail {
 
 namespace {
-
-char16_t UpperLetter(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c; }
-bool IsLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 // Joins a root folder and a rest that begins with "/" or is empty.
 std::string UnderRoot(const std::string& root, const std::string& rest) {
@@ -94,8 +92,8 @@ std::optional<std::string> MapWindowsPath(StringView path, const NativeFileSyste
   std::string out;
   if (p.size() >= 2 && p[0] == u'/' && p[1] == u'/') {
     out = UnderRoot(roots.network, WithinRoot(toUtf8(StringView(p).substr(2)), 2));
-  } else if (p.size() >= 2 && p[1] == u':' && IsLetter(p[0])) {
-    auto root = roots.drives.find(UpperLetter(p[0]));
+  } else if (p.size() >= 2 && p[1] == u':' && text::isAsciiLetter(p[0])) {
+    auto root = roots.drives.find(text::asciiUpper(p[0]));
     if (root == roots.drives.end() || root->second.empty()) return std::nullopt;
     out = UnderRoot(root->second, WithinRoot(toUtf8(StringView(p).substr(2)), 0));
   } else {
