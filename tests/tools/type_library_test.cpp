@@ -215,37 +215,48 @@ TEST(TypeLibraryTest, MembersKeepTheirNamesDispatchIdsAndPropertyForms) {
   EXPECT_EQ(funSeparador, (std::map<int, int32_t>{{2, id}, {4, id}}));
 }
 
-TEST(TypeLibraryTest, ParametersCarryTheirDirectionOptionalityAndDefault) {
+struct ParamRow {
+  const char* name;
+  const char* type;
+  const char* member;
+  const char* param;
+  int flags;
+  std::optional<std::pair<int, std::string>> defaultValue;
+};
+
+class TypeLibraryParamTest : public ::testing::TestWithParam<ParamRow> {};
+
+TEST_P(TypeLibraryParamTest, CarriesItsDirectionOptionalityAndDefault) {
   COMPILED_OR_SKIP(lib);
-  const struct Row {
-    const char* type;
-    const char* member;
-    const char* param;
-    int flags;
-    std::optional<std::pair<int, std::string>> defaultValue;
-  } rows[] = {
-      {"_Sonda", "Duplicar", "n", kIn | kOut, std::nullopt},
-      {"_Sonda", "Unir", "a", kIn, std::nullopt},
-      {"_Sonda", "Unir", "separador", kIn | kOptional | kHasDefault, std::pair{kVtBstr, std::string("-")}},
-      {"_Sonda", "Unir", "veces", kIn | kOptional | kHasDefault, std::pair{kVtI2, std::string("2")}},
-      {"_clFunc", "QryAddWhere", "valor2", kIn | kOptional | kHasDefault, std::pair{kVtBstr, std::string("??")}},
-      {"_clFunc", "GetNumAutoriza", "factor", kIn | kOptional | kHasDefault, std::pair{kVtI2, std::string("-1")}},
-      {"_clToolIni", "Inicializar", "valor1", kIn | kOptional, std::nullopt},  // a Variant: Empty, no default
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.type) + "." + row.member + " " + row.param);
-    const TypeInfo* type = lib->find(row.type);
-    ASSERT_NE(type, nullptr);
-    const Param* found = nullptr;
-    for (const Function& f : type->functions)
-      if (f.name == row.member)
-        for (const Param& p : f.params)
-          if (p.name == row.param) found = &p;
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->flags, row.flags);
-    EXPECT_EQ(found->defaultValue, row.defaultValue);
-  }
+  const ParamRow& row = GetParam();
+  const TypeInfo* type = lib->find(row.type);
+  ASSERT_NE(type, nullptr);
+  const Param* found = nullptr;
+  for (const Function& f : type->functions)
+    if (f.name == row.member)
+      for (const Param& p : f.params)
+        if (p.name == row.param) found = &p;
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->flags, row.flags);
+  EXPECT_EQ(found->defaultValue, row.defaultValue);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TypeLibraryParamTest,
+    ::testing::Values(ParamRow{"by_reference", "_Sonda", "Duplicar", "n", kIn | kOut, std::nullopt},
+                      ParamRow{"required", "_Sonda", "Unir", "a", kIn, std::nullopt},
+                      ParamRow{"optional_text", "_Sonda", "Unir", "separador", kIn | kOptional | kHasDefault,
+                               std::pair{kVtBstr, std::string("-")}},
+                      ParamRow{"optional_integer", "_Sonda", "Unir", "veces", kIn | kOptional | kHasDefault,
+                               std::pair{kVtI2, std::string("2")}},
+                      ParamRow{"library_optional_text", "_clFunc", "QryAddWhere", "valor2",
+                               kIn | kOptional | kHasDefault, std::pair{kVtBstr, std::string("??")}},
+                      ParamRow{"library_negative_default", "_clFunc", "GetNumAutoriza", "factor",
+                               kIn | kOptional | kHasDefault, std::pair{kVtI2, std::string("-1")}},
+                      // A Variant left out is Empty, which IDL has no constant for: optional alone.
+                      ParamRow{"optional_variant", "_clToolIni", "Inicializar", "valor1", kIn | kOptional,
+                               std::nullopt}),
+    [](const ::testing::TestParamInfo<ParamRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brelmix::test
