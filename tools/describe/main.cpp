@@ -59,19 +59,23 @@ constexpr std::string_view kExamplesToMend[] = {
     "Dictionary.Exists",     "Dictionary.Keys",
 };
 
-bool toMend(const std::string& mistake) {
-  for (std::string_view member : kExamplesToMend)
-    if (mistake.starts_with(std::string(member) + ": example: ")) return true;
-  return false;
-}
-
-// The documentation of the library's classes as the checks find it, one line per mistake.
+// The documentation of the library's classes as the checks find it, one line per mistake
+// (those of the examples still to mend left out; one of them that reads now is noted).
 std::vector<std::string> mistakes(const automation::ClassTable& table) {
   std::vector<std::string> out;
+  std::vector<bool> stillToMend(std::size(kExamplesToMend), false);
   for (const auto& c : table.classes())
     for (std::string& m : automation::documentationMistakes(
-             *c, [](const String& name) { return automation::codeTable(name) != nullptr; }, exampleMistake))
-      if (!toMend(m)) out.push_back(std::move(m));
+             *c, [](const String& name) { return automation::codeTable(name) != nullptr; }, exampleMistake)) {
+      bool listed = false;
+      for (size_t i = 0; i < std::size(kExamplesToMend); ++i)
+        if (m.starts_with(std::string(kExamplesToMend[i]) + ": example: ")) listed = stillToMend[i] = true;
+      if (!listed) out.push_back(std::move(m));
+    }
+  for (size_t i = 0; i < std::size(kExamplesToMend); ++i)
+    if (!stillToMend[i])
+      std::cerr << "brelmix_describe: note: the example of " << kExamplesToMend[i]
+                << " reads now; take it off kExamplesToMend (tools/describe/main.cpp)\n";
   return out;
 }
 
