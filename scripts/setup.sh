@@ -17,6 +17,7 @@ packages=(
   python3-dev pybind11-dev python3-pytest python3-stdnum python3-num2words mypy
   python3-venv python3-pip python3-setuptools python3-wheel
   dpkg-dev groff-base
+  mingw-w64-tools
 )
 
 missing=()

@@ -174,6 +174,37 @@ void addMemberDocs(ClassInfo& info, std::string_view text) {
   }
 }
 
+std::vector<std::string> documentationMistakes(
+    const ClassInfo& info, const std::function<bool(const String& table)>& isCodeTable,
+    const std::function<std::string(const String& example)>& exampleMistake) {
+  std::vector<std::string> out;
+  for (const MemberInfo& m : info.members) {
+    const std::string who = toUtf8(info.name) + "." + toUtf8(m.name) + ": ";
+    const auto found = info.docs.find(m.key);
+    if (found == info.docs.end()) {
+      out.push_back(who + "not documented");
+      continue;
+    }
+    const MemberDoc& doc = found->second;
+    for (const Callable* c : {&m.method, &m.get, &m.let, &m.set}) {
+      const bool assigns = c == &m.let || c == &m.set;
+      const size_t named = assigns && !c->params.empty() ? c->params.size() - 1 : c->params.size();
+      for (size_t i = 0; i < named; ++i) {
+        bool documented = false;
+        for (const ParamDoc& p : doc.params) documented = documented || sameName(p.name, upperName(c->params[i].name));
+        if (!documented) out.push_back(who + "parameter " + toUtf8(c->params[i].name) + " not documented");
+      }
+    }
+    for (const ParamDoc& p : doc.params)
+      if (!p.table.empty() && !isCodeTable(p.table))
+        out.push_back(who + "parameter " + toUtf8(p.name) + ": no shared code table " + toUtf8(p.table));
+    if (!doc.example.empty())
+      if (const std::string mistake = exampleMistake(doc.example); !mistake.empty())
+        out.push_back(who + "example: " + mistake);
+  }
+  return out;
+}
+
 std::vector<CodeTable> readCodeTables(std::string_view text) {
   std::vector<CodeTable> out;
   for (const Line& line : linesOf(text)) {
