@@ -1,26 +1,49 @@
 #pragma once
-// The numeric codes the query members take, as the rules read them. A member turns its
-// integer into one of these at its edge with CodeOf; a code no enumerator names keeps its
-// value and takes the rule's default branch, exactly as the integer did.
+// The numeric codes the query members take, as the rules read them, each family with its
+// table of names and meanings (runtime/code_names.hpp). A member turns its integer into one
+// of these at its edge with CodeOf; a code no enumerator names keeps its value and takes the
+// rule's default branch, exactly as the integer did.
 //
 //   sql::Comparator c = sql::CodeOf<sql::Comparator>(comparacion);  // 4 -> GreaterOrEqual
 #include <cstdint>
 
+#include "runtime/code_names.hpp"
+
 namespace brelmix::sql {
 
-template <class Code>
-constexpr Code CodeOf(int32_t code) {
-  return static_cast<Code>(code);
-}
+using rt::CodeOf;
 
 // The database engines (FecMotorDb, MotorBaseDatos, the members' motor argument). Each has
 // its dialect (dialect.hpp); any other code names none and is read as Jet, with the three
 // exceptions its dialect lists.
 enum class Engine : int32_t { Jet = 1, Server = 2 };
 
+inline constexpr auto kEngineNames = rt::CodeNamesOf<Engine>(
+    {
+        {Engine::Jet, "Jet",
+         "Microsoft Jet (desktop databases): dates as #mm-dd-yyyy#, FORMAT(...), DATEDIFF('h',...)"},
+        {Engine::Server, "Server",
+         "SQL Server: quoted dates in the style of FecFmtSql, DATENAME(...), DATEDIFF(Day,...)"},
+    },
+    "treated as Jet");
+
 // How a typed value becomes a literal (Fmto's tipoValor); any other code writes the
 // trimmed text as it is.
 enum class ValueType : int32_t { Date = 1, DateAndTime = 2, Number = 4, Text = 5, DateOfRecord = 6 };
+
+inline constexpr auto kValueTypeNames = rt::CodeNamesOf<ValueType>(
+    {
+        {ValueType::Date, "Date",
+         "date (also 2 and 6): a literal of the engine; \"NULL\" stays as written; an empty or invalid date gives "
+         "Null"},
+        {ValueType::DateAndTime, "DateAndTime", "date"},
+        {ValueType::Number, "Number", "number: the first \",\" becomes \".\""},
+        {ValueType::Text, "Text",
+         "text: trimmed and put between apostrophes (a run of apostrophes inside is made even, so it cannot end the "
+         "literal)"},
+        {ValueType::DateOfRecord, "DateOfRecord", "date"},
+    },
+    "the trimmed text as it is");
 
 // The comparison of QryAddWhere; 1 and any other code compare with "=".
 enum class Comparator : int32_t {
@@ -37,12 +60,53 @@ enum class Comparator : int32_t {
   NotIn = 10,
 };
 
-// The server's date-literal styles (FecFmtSql, FormatoFechaSql); any other code writes
-// 'yyyymmdd'.
-enum class ServerDateStyle : int32_t { YearMonthDay = 1, YearDayMonth = 2, OdbcEscape = 3, Convert101 = 4 };
+inline constexpr auto kComparatorNames = rt::CodeNamesOf<Comparator>(
+    {
+        {Comparator::Condition, "Condition", "the value is a ready-made condition"},
+        {Comparator::Equal, "Equal", "="},
+        {Comparator::NotEqual, "NotEqual", "<>"},
+        {Comparator::Greater, "Greater", ">"},
+        {Comparator::GreaterOrEqual, "GreaterOrEqual", ">="},
+        {Comparator::Less, "Less", "<"},
+        {Comparator::LessOrEqual, "LessOrEqual", "<="},
+        {Comparator::Like, "Like", "LIKE"},
+        {Comparator::Between, "Between", "BETWEEN"},
+        {Comparator::In, "In", "IN"},
+        {Comparator::NotIn, "NotIn", "NOT IN"},
+    },
+    "=");
+
+// The server's date-literal styles (FecFmtSql, FormatoFechaSql); 1 and any other code
+// write 'yyyymmdd'.
+enum class ServerDateStyle : int32_t { YearDayMonth = 2, OdbcEscape = 3, Convert101 = 4 };
+
+inline constexpr auto kServerDateStyleNames = rt::CodeNamesOf<ServerDateStyle>(
+    {
+        {ServerDateStyle::YearDayMonth, "YearDayMonth", "'yyyyddmm' and 'yyyyddmm hh:mm:ss'"},
+        {ServerDateStyle::OdbcEscape, "OdbcEscape", "ODBC escapes { d 'yyyy-mm-dd'} and { ts 'yyyy-mm-dd hh:mm:ss'}"},
+        {ServerDateStyle::Convert101, "Convert101",
+         "CONVERT(SMALLDATETIME,'m/dd/yyyy',101), with ' hh:mm:ss' when there is a time"},
+    },
+    "'yyyymmdd' and 'yyyymmdd hh:mm:ss'");
 
 // The Jet criteria's date style (QryWhereFecha's fmtFecha): 1 the regional short date,
 // any other "mm-dd-yyyy".
 enum class JetDateStyle : int32_t { MonthFirst = 0, Regional = 1 };
+
+inline constexpr auto kJetDateStyleNames = rt::CodeNamesOf<JetDateStyle>(
+    {
+        {JetDateStyle::MonthFirst, "MonthFirst", "\"mm-dd-yyyy\""},
+        {JetDateStyle::Regional, "Regional", "the regional short date"},
+    },
+    "\"mm-dd-yyyy\"");
+
+// How a server connection string logs in (ConnectionSettings::autenticacion).
+enum class Authentication : int32_t { Windows = 1 };
+
+inline constexpr auto kAuthenticationNames = rt::CodeNamesOf<Authentication>(
+    {
+        {Authentication::Windows, "Windows", "the Windows login of the user (Integrated Security)"},
+    },
+    "a user and a password, by the login style");
 
 }  // namespace brelmix::sql
