@@ -60,21 +60,20 @@ enum class Comparator : int32_t {
   NotIn = 10,
 };
 
-inline constexpr auto kComparatorNames = rt::CodeNamesOf<Comparator>(
-    {
-        {Comparator::Condition, "Condition", "the value is a ready-made condition"},
-        {Comparator::Equal, "Equal", "="},
-        {Comparator::NotEqual, "NotEqual", "<>"},
-        {Comparator::Greater, "Greater", ">"},
-        {Comparator::GreaterOrEqual, "GreaterOrEqual", ">="},
-        {Comparator::Less, "Less", "<"},
-        {Comparator::LessOrEqual, "LessOrEqual", "<="},
-        {Comparator::Like, "Like", "LIKE"},
-        {Comparator::Between, "Between", "BETWEEN"},
-        {Comparator::In, "In", "IN"},
-        {Comparator::NotIn, "NotIn", "NOT IN"},
-    },
-    "=");
+// QryAddWhere's table of comparisons; 1 also stands for the codes none names.
+inline constexpr auto kComparatorNames = rt::CodeNamesOf<Comparator>({
+    {Comparator::Condition, "Condition", "the value itself is the condition"},
+    {Comparator::Equal, "Equal", "campo = value (also any code not listed)"},
+    {Comparator::NotEqual, "NotEqual", "campo <> value"},
+    {Comparator::Greater, "Greater", "campo > value"},
+    {Comparator::GreaterOrEqual, "GreaterOrEqual", "campo >= value"},
+    {Comparator::Less, "Less", "campo < value"},
+    {Comparator::LessOrEqual, "LessOrEqual", "campo <= value"},
+    {Comparator::Like, "Like", "campo LIKE value, with \"*\" turned into \"%\""},
+    {Comparator::Between, "Between", "campo BETWEEN value AND valor2 (valor2 \"??\": BETWEEN the value as typed)"},
+    {Comparator::In, "In", "campo IN (value), the list as passed"},
+    {Comparator::NotIn, "NotIn", "campo NOT IN (value)"},
+});
 
 // The server's date-literal styles (FecFmtSql, FormatoFechaSql); 1 and any other code
 // write 'yyyymmdd'.
@@ -105,8 +104,8 @@ enum class Authentication : int32_t { Windows = 1 };
 
 inline constexpr auto kAuthenticationNames = rt::CodeNamesOf<Authentication>(
     {
-        {Authentication::Windows, "Windows", "the Windows login of the user (Integrated Security)"},
+        {Authentication::Windows, "Windows", "Windows login (Integrated Security=SSPI)"},
     },
-    "a user and a password, by the login style");
+    "user and password");
 
 }  // namespace brelmix::sql

@@ -104,19 +104,52 @@ TEST(CodeTablesTest, LibraryBoxes) {
   expectDocumented(u"Avisos", detail::kBoxNames);
 }
 
-// The families no shared table documents: each enumerator once, with its meaning.
-TEST(CodeTablesTest, UndocumentedFamilies) {
+// The codes one member's documentation lists for a parameter are the family's table.
+template <class Names>
+void expectMemberCodes(StringView member, StringView param, const Names& names) {
+  const automation::MemberDoc* doc = automation::memberDoc(u"clFunc", member);
+  ASSERT_NE(doc, nullptr) << toUtf8(member);
+  const automation::ParamDoc* p = nullptr;
+  for (const automation::ParamDoc& d : doc->params)
+    if (d.name == param) p = &d;
+  ASSERT_NE(p, nullptr) << toUtf8(param);
+  std::vector<std::string> expected;
+  for (const auto& n : names) expected.push_back(rt::CodeText(n.code) + ": " + std::string(n.meaning));
+  if (!names.other.empty()) expected.push_back("other: " + std::string(names.other));
+  std::vector<std::string> documented;
+  for (const automation::CodeDoc& row : p->codes) documented.push_back(toUtf8(row.code) + ": " + toUtf8(row.meaning));
+  EXPECT_EQ(documented, expected);
+}
+
+TEST(CodeTablesTest, Comparisons) {
   using C = sql::Comparator;
   expectEachOnce(sql::kComparatorNames, {C::Condition, C::Equal, C::NotEqual, C::Greater, C::GreaterOrEqual, C::Less,
                                          C::LessOrEqual, C::Like, C::Between, C::In, C::NotIn});
-  expectEachOnce(sql::kJetDateStyleNames, {sql::JetDateStyle::MonthFirst, sql::JetDateStyle::Regional});
+  expectMemberCodes(u"QryAddWhere", u"comparacion", sql::kComparatorNames);
+}
+
+TEST(CodeTablesTest, Logins) {
   expectEachOnce(sql::kAuthenticationNames, {sql::Authentication::Windows});
+  expectMemberCodes(u"CnnxString", u"autenticacion", sql::kAuthenticationNames);
+}
+
+TEST(CodeTablesTest, PeriodChecks) {
+  expectEachOnce(dates::kPeriodCheckNames, {dates::PeriodCheck::PeriodOnly, dates::PeriodCheck::YearOnly});
+  expectMemberCodes(u"FecPeriodoOk", u"modo", dates::kPeriodCheckNames);
+}
+
+TEST(CodeTablesTest, DocumentDateRules) {
+  using R = dates::DocumentDateRule;
+  expectEachOnce(dates::kDocumentDateRuleNames, {R::Today, R::ThisYear, R::ThisMonth, R::ThisWeek, R::WorkingRange});
+  expectMemberCodes(u"FecDocumentoOk", u"modo", dates::kDocumentDateRuleNames);
+}
+
+// The families no table of the documentation lists: each enumerator once, with its meaning.
+TEST(CodeTablesTest, UndocumentedFamilies) {
+  expectEachOnce(sql::kJetDateStyleNames, {sql::JetDateStyle::MonthFirst, sql::JetDateStyle::Regional});
   using K = dates::PayrollKind;
   expectEachOnce(dates::kPayrollKindNames, {K::Monthly, K::Fortnightly, K::TenDays, K::Weekly});
   expectEachOnce(dates::kPeriodSideNames, {dates::PeriodSide::First, dates::PeriodSide::Last});
-  expectEachOnce(dates::kPeriodCheckNames, {dates::PeriodCheck::PeriodOnly, dates::PeriodCheck::YearOnly});
-  using R = dates::DocumentDateRule;
-  expectEachOnce(dates::kDocumentDateRuleNames, {R::Today, R::ThisYear, R::ThisMonth, R::ThisWeek, R::WorkingRange});
 }
 
 // A letter code is its one character, read as given; any other text is none of them.
