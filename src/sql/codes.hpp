@@ -7,6 +7,7 @@
 //   sql::Comparator c = sql::CodeOf<sql::Comparator>(comparacion);  // 4 -> GreaterOrEqual
 #include <cstdint>
 
+#include "frame/value_types.hpp"
 #include "runtime/code_names.hpp"
 
 namespace brelmix::sql {
@@ -27,23 +28,10 @@ inline constexpr auto kEngineNames = rt::CodeNamesOf<Engine>(
     },
     "treated as Jet");
 
-// How a typed value becomes a literal (Fmto's tipoValor); any other code writes the
-// trimmed text as it is.
-enum class ValueType : int32_t { Date = 1, DateAndTime = 2, Number = 4, Text = 5, DateOfRecord = 6 };
-
-inline constexpr auto kValueTypeNames = rt::CodeNamesOf<ValueType>(
-    {
-        {ValueType::Date, "Date",
-         "date (also 2 and 6): a literal of the engine; \"NULL\" stays as written; an empty or invalid date gives "
-         "Null"},
-        {ValueType::DateAndTime, "DateAndTime", "date"},
-        {ValueType::Number, "Number", "number: the first \",\" becomes \".\""},
-        {ValueType::Text, "Text",
-         "text: trimmed and put between apostrophes (a run of apostrophes inside is made even, so it cannot end the "
-         "literal)"},
-        {ValueType::DateOfRecord, "DateOfRecord", "date"},
-    },
-    "the trimmed text as it is");
+// How a typed value becomes a literal (Fmto's tipoValor, frame/value_types.hpp); any
+// other code writes the trimmed text as it is.
+using detail::kValueTypeNames;
+using detail::ValueType;
 
 // The comparison of QryAddWhere; 1 and any other code compare with "=".
 enum class Comparator : int32_t {
