@@ -8,6 +8,7 @@
 
 #include "binding/boolean_codes.hpp"
 #include "brelmix/Automation.hpp"
+#include "calc/authorization.hpp"
 #include "charts/chart_types.hpp"
 #include "dates/period_codes.hpp"
 #include "frame/box_flags.hpp"
@@ -150,6 +151,9 @@ TEST(CodeTablesTest, UndocumentedFamilies) {
   using K = dates::PayrollKind;
   expectEachOnce(dates::kPayrollKindNames, {K::Monthly, K::Fortnightly, K::TenDays, K::Weekly});
   expectEachOnce(dates::kPeriodSideNames, {dates::PeriodSide::First, dates::PeriodSide::Last});
+  expectEachOnce(calc::kRoleNames, {calc::Role::Other, calc::Role::Supervisor, calc::Role::Admin});
+  using D = calc::DocumentClass;
+  expectEachOnce(calc::kDocumentClassNames, {D::CreditInvoice, D::CreditReturn, D::DebitNote, D::Odb, D::Other});
 }
 
 // A letter code is its one character, read as given; any other text is none of them.
