@@ -41,7 +41,7 @@ void SpanWorkingMonth(detail::DateContext& contexto, bool mesYAnnoDados) {
     contexto.fecMes = narrow(contexto.fecInicial.month());
     return;
   }
-  if (contexto.fecMes > 12) {
+  if (contexto.fecMes >= kClosingMonth) {
     contexto.fecInicial = dayText(31, 12, contexto.fecAnno);
     contexto.fecFinal = contexto.fecInicial;
     return;
@@ -54,7 +54,7 @@ void DerivePreviousMonths(detail::DateContext& contexto) {
   if (contexto.fecMes == 1) {
     contexto.fecAnnoAnterior = narrow(contexto.fecAnno - 1);
     contexto.fecMesAnterior = 12;
-    contexto.fecMesAntConta = 13;
+    contexto.fecMesAntConta = kClosingMonth;
     return;
   }
   contexto.fecAnnoAnterior = contexto.fecAnno;
@@ -69,7 +69,7 @@ void SetPreviousMonth(detail::DateContext& contexto, int32_t mes, int32_t anno, 
   contexto.fecMesAnterior = contexto.fecMes;
   contexto.fecAnnoAnterior = contexto.fecAnno;
   if (contexto.fecMes == 1) {
-    contexto.fecMesAnterior = contable ? int16_t{13} : int16_t{12};
+    contexto.fecMesAnterior = contable ? kClosingMonth : int16_t{12};
     contexto.fecAnnoAnterior = narrow(contexto.fecAnno - 1);
   } else if (contable && contexto.fecMes == 12 && contexto.fecInicial.day() == 31) {
     contexto.fecMesAnterior = 12;

@@ -15,6 +15,10 @@ using rt::LetterCodeOf;
 // A month, year or period number a member was not given: the context's value stays.
 inline constexpr int32_t kKeep = -1;
 
+// The accounting month after December: the year-end closing period (31 December only).
+// Month 0 is the opening balances.
+inline constexpr int16_t kClosingMonth = 13;
+
 // The period types (PerTipo and the tipo arguments). 0 is "not given" to the setters, which
 // then keep PerTipo; the rules read 0 and any other code as a plain month.
 enum class PeriodType : int32_t {
