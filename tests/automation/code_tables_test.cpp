@@ -9,6 +9,7 @@
 #include "binding/boolean_codes.hpp"
 #include "brelmix/Automation.hpp"
 #include "calc/authorization.hpp"
+#include "calc/interest.hpp"
 #include "charts/chart_types.hpp"
 #include "dates/period_codes.hpp"
 #include "frame/box_flags.hpp"
@@ -143,6 +144,11 @@ TEST(CodeTablesTest, DocumentDateRules) {
   using R = dates::DocumentDateRule;
   expectEachOnce(dates::kDocumentDateRuleNames, {R::Today, R::ThisYear, R::ThisMonth, R::ThisWeek, R::WorkingRange});
   expectMemberCodes(u"FecDocumentoOk", u"modo", dates::kDocumentDateRuleNames);
+}
+
+TEST(CodeTablesTest, RateTimings) {
+  expectEachOnce(calc::kRateTimingNames, {calc::RateTiming::InAdvance});
+  expectMemberCodes(u"TasaIntEfeAnual", u"modo", calc::kRateTimingNames);
 }
 
 // The families no table of the documentation lists: each enumerator once, with its meaning.
