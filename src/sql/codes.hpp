@@ -87,6 +87,16 @@ inline constexpr auto kJetDateStyleNames = rt::CodeNamesOf<JetDateStyle>(
     },
     "\"mm-dd-yyyy\"");
 
+// The parts of a date qryFormatFecha names, by their letter (exact case); any other text
+// is passed through as the part's name.
+enum class DatePartCode : char16_t { None = 0, Month = u'M', Year = u'A', Day = u'D' };
+
+inline constexpr auto kDatePartCodeNames = rt::CodeNamesOf<DatePartCode>({
+    {DatePartCode::Month, "Month", "month name"},
+    {DatePartCode::Year, "Year", "year"},
+    {DatePartCode::Day, "Day", "day"},
+});
+
 // How a server connection string logs in (ConnectionSettings::autenticacion).
 enum class Authentication : int32_t { Windows = 1 };
 

@@ -130,6 +130,12 @@ TEST(CodeTablesTest, Comparisons) {
   expectMemberCodes(u"QryAddWhere", u"comparacion", sql::kComparatorNames);
 }
 
+TEST(CodeTablesTest, DateParts) {
+  using D = sql::DatePartCode;
+  expectEachOnce(sql::kDatePartCodeNames, {D::Month, D::Year, D::Day});
+  expectMemberCodes(u"qryFormatFecha", u"parte", sql::kDatePartCodeNames);
+}
+
 TEST(CodeTablesTest, Logins) {
   expectEachOnce(sql::kAuthenticationNames, {sql::Authentication::Windows});
   expectMemberCodes(u"CnnxString", u"autenticacion", sql::kAuthenticationNames);
