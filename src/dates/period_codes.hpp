@@ -20,7 +20,8 @@ inline constexpr int32_t kKeep = -1;
 inline constexpr int16_t kClosingMonth = 13;
 
 // The period types (PerTipo and the tipo arguments). 0 is "not given" to the setters, which
-// then keep PerTipo; the rules read 0 and any other code as a plain month.
+// then keep PerTipo; a rule that reads 0 or a code no enumerator names takes its default
+// branch.
 enum class PeriodType : int32_t {
   NotGiven = 0,
   Monthly = 1,
