@@ -19,18 +19,22 @@ bool bisiesto(int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; 
 
 int32_t ValorRol(StringView rol) {
   const String r = rt::UCase(rt::Trim(rol));
-  if (r == u"ADMIN") return 3;
-  if (r == u"SUPERVISOR") return 2;
-  return 1;
+  const auto value = [](Role role) { return static_cast<int32_t>(role); };
+  if (r == u"ADMIN") return value(Role::Admin);
+  if (r == u"SUPERVISOR") return value(Role::Supervisor);
+  return value(Role::Other);
 }
 
 int32_t ClaseDocumento(StringView tipoDoc) {
   const String t = rt::UCase(rt::Trim(tipoDoc));
-  if (t == u"FCR" || t == u"FVC" || (t.size() == 3 && t.starts_with(u"FC") && t[2] >= u'1' && t[2] <= u'5')) return 1;
-  if (t == u"DFO" || (t.size() == 3 && t.starts_with(u"DO") && t[2] >= u'1' && t[2] <= u'5')) return 2;
-  if (t == u"NDB") return 3;
-  if (t == u"ODB") return 4;
-  return 5;
+  const auto value = [](DocumentClass clase) { return static_cast<int32_t>(clase); };
+  if (t == u"FCR" || t == u"FVC" || (t.size() == 3 && t.starts_with(u"FC") && t[2] >= u'1' && t[2] <= u'5'))
+    return value(DocumentClass::CreditInvoice);
+  if (t == u"DFO" || (t.size() == 3 && t.starts_with(u"DO") && t[2] >= u'1' && t[2] <= u'5'))
+    return value(DocumentClass::CreditReturn);
+  if (t == u"NDB") return value(DocumentClass::DebitNote);
+  if (t == u"ODB") return value(DocumentClass::Odb);
+  return value(DocumentClass::Other);
 }
 
 int32_t ValorCodigo(StringView codigo) {

@@ -6,6 +6,7 @@
 
 #include "brelmix/Date.hpp"
 #include "brelmix/String.hpp"
+#include "runtime/code_names.hpp"
 
 namespace brelmix::calc {
 
@@ -20,10 +21,29 @@ struct PedidoAutorizacion {
   int32_t factor;  // one digit, 0 to 9 (a larger one counts by its units digit)
 };
 
-// The value of the role: ADMIN 3, SUPERVISOR 2, any other 1 (trimmed, upper-cased).
+// The roles, by the value they add to the number.
+enum class Role : int32_t { Other = 1, Supervisor = 2, Admin = 3 };
+
+inline constexpr auto kRoleNames = rt::CodeNamesOf<Role>({
+    {Role::Admin, "Admin", "ADMIN"},
+    {Role::Supervisor, "Supervisor", "SUPERVISOR"},
+    {Role::Other, "Other", "any other role"},
+});
+
+// The classes of document types, by the value they add to the number.
+enum class DocumentClass : int32_t { CreditInvoice = 1, CreditReturn = 2, DebitNote = 3, Odb = 4, Other = 5 };
+
+inline constexpr auto kDocumentClassNames = rt::CodeNamesOf<DocumentClass>({
+    {DocumentClass::CreditInvoice, "CreditInvoice", "credit invoices: FCR, FC1 to FC5, FVC"},
+    {DocumentClass::CreditReturn, "CreditReturn", "their returns: DFO, DO1 to DO5"},
+    {DocumentClass::DebitNote, "DebitNote", "NDB"},
+    {DocumentClass::Odb, "Odb", "ODB"},
+    {DocumentClass::Other, "Other", "any other document type"},
+});
+
+// The value of a role, trimmed and upper-cased (kRoleNames).
 int32_t ValorRol(StringView rol);
-// The class of a document type (trimmed, upper-cased): credit invoices (FCR, FC1 to FC5,
-// FVC) 1, their returns (DFO, DO1 to DO5) 2, NDB 3, ODB 4, any other 5.
+// The class of a document type, trimmed and upper-cased (kDocumentClassNames).
 int32_t ClaseDocumento(StringView tipoDoc);
 // The number read from the last three characters of a code ("SUC-015" gives 15; no digit
 // gives 0).

@@ -23,7 +23,8 @@ double TasaIntNominal(double efectiva, int16_t periodos, int32_t decimales) {
 
 double TasaIntEfeAnual(double tasa, int16_t periodos, int16_t modo, bool nominal, int32_t decimales) {
   const double i = periodic(tasa, periodos, nominal);
-  if (modo == kPaidInAdvance) return roundTo(power(1 - i, -double(periodos)) - 1, decimales);
+  if (rt::CodeOf<RateTiming>(modo) == RateTiming::InAdvance)
+    return roundTo(power(1 - i, -double(periodos)) - 1, decimales);
   return roundTo(power(1 + i, periodos) - 1, decimales);
 }
 

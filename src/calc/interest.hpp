@@ -7,11 +7,22 @@
 
 #include "brelmix/Currency.hpp"
 #include "brelmix/String.hpp"
+#include "runtime/code_names.hpp"
 
 namespace brelmix::calc {
 
-// The mode of a rate paid at the beginning of each period; any other mode is in arrears.
-inline constexpr int16_t kPaidInAdvance = 1;
+// When a rate is paid (TasaIntEfeAnual's modo): at the beginning of each period, or in
+// arrears (any other mode).
+enum class RateTiming : int16_t { InAdvance = 1 };
+
+inline constexpr auto kRateTimingNames = rt::CodeNamesOf<RateTiming>(
+    {
+        {RateTiming::InAdvance, "InAdvance", "in advance: (1 - i)^(-n) - 1"},
+    },
+    "in arrears: (1 + i)^n - 1");
+
+// The mode of a rate paid at the beginning of each period.
+inline constexpr int16_t kPaidInAdvance = static_cast<int16_t>(RateTiming::InAdvance);
 
 // (1 + r)^(1/n) - 1. A zero n is failure 11; a negative 1 + r failure 5.
 double TasaIntPeriodica(double efectiva, int16_t periodos, int32_t decimales);

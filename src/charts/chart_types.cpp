@@ -12,21 +12,21 @@ namespace {
 
 struct Named {
   StringView name;
-  int code2d;
-  int code3d;
+  ChartType code2d;
+  ChartType code3d;
 };
 
 constexpr std::array<Named, 10> kKinds{{
-    {u"BARRAS", 1, 0},
-    {u"B", 1, 0},
-    {u"LINEAS", 3, 2},
-    {u"L", 3, 2},
-    {u"AREAS", 5, 4},
-    {u"A", 5, 4},
-    {u"PASO", 7, 6},
-    {u"P", 7, 6},
-    {u"COMBINADO", 9, 8},
-    {u"C", 9, 8},
+    {u"BARRAS", ChartType::Bars, ChartType::Bars3D},
+    {u"B", ChartType::Bars, ChartType::Bars3D},
+    {u"LINEAS", ChartType::Lines, ChartType::Lines3D},
+    {u"L", ChartType::Lines, ChartType::Lines3D},
+    {u"AREAS", ChartType::Areas, ChartType::Areas3D},
+    {u"A", ChartType::Areas, ChartType::Areas3D},
+    {u"PASO", ChartType::Steps, ChartType::Steps3D},
+    {u"P", ChartType::Steps, ChartType::Steps3D},
+    {u"COMBINADO", ChartType::Combined, ChartType::Combined3D},
+    {u"C", ChartType::Combined, ChartType::Combined3D},
 }};
 
 // Upper case without the accents the kinds' names may carry.
@@ -41,7 +41,9 @@ String Folded(StringView text) {
   return s;
 }
 
-bool IsCode(int code) { return (code >= 0 && code <= 9) || code == ChartWindow::kPie || code == ChartWindow::kRing; }
+bool IsCode(int code) { return kChartTypeNames.find(rt::CodeOf<ChartType>(code)) != nullptr; }
+
+int Code(ChartType type) { return static_cast<int>(type); }
 
 }  // namespace
 
@@ -52,14 +54,14 @@ std::optional<int> ChartTypeFromText(StringView text) {
     const int code = s.size() == 1 ? s[0] - u'0' : (s[0] - u'0') * 10 + (s[1] - u'0');
     if (IsCode(code)) return code;
   }
-  if (s == u"T" || s == u"TORTA" || s == u"PIE") return ChartWindow::kPie;
-  if (s == u"O" || s == u"ANILLO") return ChartWindow::kRing;
+  if (s == u"T" || s == u"TORTA" || s == u"PIE") return Code(ChartType::Pie);
+  if (s == u"O" || s == u"ANILLO") return Code(ChartType::Ring);
   const StringView view(s);
   for (const Named& kind : kKinds) {
     if (!view.starts_with(kind.name)) continue;
     const StringView rest = view.substr(kind.name.size());
-    if (rest.empty() || rest == u" 2D") return kind.code2d;
-    if (rest == u" 3D") return kind.code3d;
+    if (rest.empty() || rest == u" 2D") return Code(kind.code2d);
+    if (rest == u" 3D") return Code(kind.code3d);
   }
   raise(errInvalidCall);
 }

@@ -44,7 +44,9 @@ Whether the chart window is loaded.
 fails: None.
 example: ok = clGraph.GraIniciado
 ## GraTipoGrafico
-The chart type as text: a code or a kind's name (table TipoGrafico): "BARRAS", "LINEAS 3D", "TORTA", "14"...
+The chart type as text: a code or a kind's name: "BARRAS", "LINEAS 3D", "TORTA", "14"...
+- valor: The chart type.
+  = table TipoGrafico
 fails: None when set; an unknown text is failure 5 when the chart is drawn.
 example: clGraph.GraTipoGrafico = "LINEAS"
 ## GraTituloY

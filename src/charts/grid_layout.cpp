@@ -26,7 +26,7 @@ int32_t SeriesColumn(const ChartWindow& w, StringView series, bool newColumns) {
 void FormatGrid(ChartWindow& w, double width) {
   constexpr StringView kMask = u"###,##0.00";
   w.setColumnWidth(0, kLabelColumnWidth);
-  const int32_t columnWidth = width == -1 ? kValueColumnWidth : rt::ToLong(width);
+  const int32_t columnWidth = width == kDefaultWidth ? kValueColumnWidth : rt::ToLong(width);
   for (int32_t c = 1; c < w.gridCols(); ++c) {
     for (int32_t r = 1; r < w.gridRows(); ++r) {
       if (const auto number = rt::ParseLocaleNumber(w.cellText(r, c)))

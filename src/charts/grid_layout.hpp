@@ -11,6 +11,9 @@ namespace brelmix::charts {
 // The width of the labels' column, and of the value columns when none is given.
 inline constexpr int32_t kLabelColumnWidth = 1300;
 inline constexpr int32_t kValueColumnWidth = 1400;
+// The width a member passes when it gives none (-1): the value columns take
+// kValueColumnWidth.
+inline constexpr double kDefaultWidth = -1;
 
 // Writes a cell, growing the grid first when the cell lies beyond it.
 void WriteCell(ChartWindow& w, int32_t row, int32_t col, StringView text);

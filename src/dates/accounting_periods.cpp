@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "dates/period_codes.hpp"
 #include "runtime/number_format.hpp"
 #include "runtime/text_rules.hpp"
 
@@ -15,12 +16,6 @@ namespace {
 constexpr std::array<const char16_t*, 13> kMeses = {u"SAA",     u"Enero",     u"Febrero",  u"Marzo",  u"Abril",
                                                     u"Mayo",    u"Junio",     u"Julio",    u"Agosto", u"Septiembre",
                                                     u"Octubre", u"Noviembre", u"Diciembre"};
-
-constexpr int32_t kMensual = 1;
-constexpr int32_t kBimestral = 2;
-constexpr int32_t kTrimestral = 3;
-constexpr int32_t kSemestral = 4;
-constexpr int32_t kAnual = 5;
 
 String text(int64_t n) { return rt::IntegerToText(n); }
 
@@ -39,38 +34,38 @@ String MonthName(detail::DateContext& contexto, int32_t mes, bool abreviado) {
 }
 
 int32_t PeriodNumber(detail::DateContext& contexto, int16_t mes, int32_t tipo) {
-  if (mes != -1) contexto.fecMes = mes;
-  if (tipo != 0) contexto.perTipo = tipo;
+  if (mes != kKeep) contexto.fecMes = mes;
+  if (Given(CodeOf<PeriodType>(tipo))) contexto.perTipo = tipo;
   const int32_t m = contexto.fecMes;
   const bool calendario = m >= 1 && m <= 12;
   int32_t& numero = contexto.perNumero;
   numero = m;
-  switch (contexto.perTipo) {
-    case kBimestral:
+  switch (CodeOf<PeriodType>(contexto.perTipo)) {
+    case PeriodType::TwoMonthly:
       if (calendario) numero = (m + 1) / 2;
       break;
-    case kTrimestral:
+    case PeriodType::Quarterly:
       if (calendario) numero = (m + 2) / 3;
       break;
-    case kSemestral:
+    case PeriodType::HalfYearly:
       if (calendario) numero = (m + 5) / 6;
       break;
-    case kAnual: numero = 1; break;
+    case PeriodType::Yearly: numero = 1; break;
     default: break;
   }
   return numero;
 }
 
 String PeriodName(detail::DateContext& contexto, int16_t numero, int32_t tipo, bool abreviado) {
-  if (tipo != 0) contexto.perTipo = tipo;
-  if (numero != -1) contexto.perNumero = numero;
+  if (Given(CodeOf<PeriodType>(tipo))) contexto.perTipo = tipo;
+  if (numero != kKeep) contexto.perNumero = numero;
   const String n = text(contexto.perNumero);
-  switch (contexto.perTipo) {
-    case kMensual: return MonthName(contexto, contexto.perNumero, abreviado);
-    case kBimestral: return u"BIM " + n;
-    case kTrimestral: return u"TRI " + n;
-    case kSemestral: return u"SEM " + n;
-    case kAnual: return n;
+  switch (CodeOf<PeriodType>(contexto.perTipo)) {
+    case PeriodType::Monthly: return MonthName(contexto, contexto.perNumero, abreviado);
+    case PeriodType::TwoMonthly: return u"BIM " + n;
+    case PeriodType::Quarterly: return u"TRI " + n;
+    case PeriodType::HalfYearly: return u"SEM " + n;
+    case PeriodType::Yearly: return n;
     default: return u"Periodo:" + n;
   }
 }
@@ -78,14 +73,14 @@ String PeriodName(detail::DateContext& contexto, int16_t numero, int32_t tipo, b
 String PeriodRangeText(detail::DateContext& contexto, int16_t perInicial, int16_t perFinal, int16_t anno,
                        int16_t annoFinal, int32_t tipo, bool comparativo) {
   auto& f = contexto;
-  if (perInicial != -1) f.perMesInicial = perInicial;
-  if (perFinal != -1) f.perMesFinal = perFinal;
-  if (anno != -1) f.fecAnno = anno;
-  if (annoFinal != -1) f.perAnnoFinal = annoFinal;
-  if (tipo != 0) f.perTipo = tipo;
+  if (perInicial != kKeep) f.perMesInicial = perInicial;
+  if (perFinal != kKeep) f.perMesFinal = perFinal;
+  if (anno != kKeep) f.fecAnno = anno;
+  if (annoFinal != kKeep) f.perAnnoFinal = annoFinal;
+  if (Given(CodeOf<PeriodType>(tipo))) f.perTipo = tipo;
 
-  const String a = PeriodName(f, f.perMesInicial, 0, false);
-  const String b = PeriodName(f, f.perMesFinal, 0, false);
+  const String a = PeriodName(f, f.perMesInicial, int32_t(PeriodType::NotGiven), false);
+  const String b = PeriodName(f, f.perMesFinal, int32_t(PeriodType::NotGiven), false);
   if (comparativo) {
     if (f.fecAnno == f.perAnnoFinal) return a + u" y " + b + u" de " + text(f.fecAnno);
     return a + u"/" + text(f.fecAnno) + u" y " + b + u"/" + text(f.perAnnoFinal);

@@ -6,6 +6,7 @@
 #include "brelmix/Error.hpp"
 #include "brelmix/Value.hpp"
 #include "dates/month_days.hpp"
+#include "dates/period_codes.hpp"
 #include "runtime/calendar.hpp"
 #include "runtime/date_text.hpp"
 
@@ -30,8 +31,8 @@ Date dayText(int32_t dia, int32_t mes, int32_t anno) {
 }  // namespace
 
 void StoreMonthAndYear(detail::DateContext& contexto, int32_t mes, int32_t anno) {
-  if (mes != -1) contexto.fecMes = narrow(mes);
-  if (anno != -1) contexto.fecAnno = narrow(anno);
+  if (mes != kKeep) contexto.fecMes = narrow(mes);
+  if (anno != kKeep) contexto.fecAnno = narrow(anno);
 }
 
 void SpanWorkingMonth(detail::DateContext& contexto, bool mesYAnnoDados) {
@@ -40,7 +41,7 @@ void SpanWorkingMonth(detail::DateContext& contexto, bool mesYAnnoDados) {
     contexto.fecMes = narrow(contexto.fecInicial.month());
     return;
   }
-  if (contexto.fecMes > 12) {
+  if (contexto.fecMes >= kClosingMonth) {
     contexto.fecInicial = dayText(31, 12, contexto.fecAnno);
     contexto.fecFinal = contexto.fecInicial;
     return;
@@ -53,7 +54,7 @@ void DerivePreviousMonths(detail::DateContext& contexto) {
   if (contexto.fecMes == 1) {
     contexto.fecAnnoAnterior = narrow(contexto.fecAnno - 1);
     contexto.fecMesAnterior = 12;
-    contexto.fecMesAntConta = 13;
+    contexto.fecMesAntConta = kClosingMonth;
     return;
   }
   contexto.fecAnnoAnterior = contexto.fecAnno;
@@ -68,7 +69,7 @@ void SetPreviousMonth(detail::DateContext& contexto, int32_t mes, int32_t anno, 
   contexto.fecMesAnterior = contexto.fecMes;
   contexto.fecAnnoAnterior = contexto.fecAnno;
   if (contexto.fecMes == 1) {
-    contexto.fecMesAnterior = contable ? int16_t{13} : int16_t{12};
+    contexto.fecMesAnterior = contable ? kClosingMonth : int16_t{12};
     contexto.fecAnnoAnterior = narrow(contexto.fecAnno - 1);
   } else if (contable && contexto.fecMes == 12 && contexto.fecInicial.day() == 31) {
     contexto.fecMesAnterior = 12;
@@ -78,25 +79,25 @@ void SetPreviousMonth(detail::DateContext& contexto, int32_t mes, int32_t anno, 
 }
 
 void MonthsOfPeriods(detail::DateContext& contexto, int16_t perInicial, int16_t perFinal, int16_t anno, int32_t tipo) {
-  if (anno != -1) contexto.fecAnno = anno;
+  if (anno != kKeep) contexto.fecAnno = anno;
   int16_t& desde = contexto.perMesInicial;
   int16_t& hasta = contexto.perMesFinal;
   desde = 1;
   hasta = 12;
-  switch (tipo) {
-    case 4:
+  switch (CodeOf<PeriodType>(tipo)) {
+    case PeriodType::HalfYearly:
       if (perInicial == 2) desde = 7;
       if (perFinal == 1) hasta = 6;
       break;
-    case 3:
+    case PeriodType::Quarterly:
       if (perInicial >= 1 && perInicial <= 4) desde = narrow(3 * perInicial - 2);
       if (perFinal >= 1 && perFinal <= 3) hasta = narrow(3 * perFinal);
       break;
-    case 2:
+    case PeriodType::TwoMonthly:
       desde = narrow(2 * perInicial - 1);
       hasta = narrow(2 * perFinal);
       break;
-    case 1:
+    case PeriodType::Monthly:
       desde = perInicial;
       hasta = perFinal;
       break;

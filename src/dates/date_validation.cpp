@@ -4,6 +4,7 @@
 
 #include "brelmix/Error.hpp"
 #include "brelmix/RegionalSettings.hpp"
+#include "dates/period_codes.hpp"
 #include "runtime/calendar.hpp"
 #include "runtime/date_format.hpp"
 #include "runtime/date_text.hpp"
@@ -40,10 +41,10 @@ Message wrongOrder() {
 }
 
 String periodWord(int32_t tipo) {
-  switch (tipo) {
-    case 2: return u"BIMESTRE";
-    case 3: return u"TRIMESTRE";
-    case 4: return u"SEMESTRE";
+  switch (CodeOf<PeriodType>(tipo)) {
+    case PeriodType::TwoMonthly: return u"BIMESTRE";
+    case PeriodType::Quarterly: return u"TRIMESTRE";
+    case PeriodType::HalfYearly: return u"SEMESTRE";
     default: return u"MES";
   }
 }
@@ -143,11 +144,11 @@ Verdict DistinctYearsVerdict(int32_t anno1, int32_t anno2) {
 Verdict PeriodVerdict(int32_t periodo, StringView anno, int32_t modo) {
   const auto yearWrong = [&] { return rt::IsBlank(anno) || anno.size() < 4 || rt::Val(anno) == 0; };
   const Message badYear{u"El año debe ser un dato de 4 dígitos y mayor que cero", kTitleValidation};
-  switch (modo) {
-    case 1:
+  switch (CodeOf<PeriodCheck>(modo)) {
+    case PeriodCheck::PeriodOnly:
       if (periodo < 0) return Message{u"El Mes o período seleccionado es incorrecto !", kTitleValidation};
       return std::nullopt;
-    case 2:
+    case PeriodCheck::YearOnly:
       if (yearWrong()) return badYear;
       return std::nullopt;
     default:
@@ -159,11 +160,11 @@ Verdict PeriodVerdict(int32_t periodo, StringView anno, int32_t modo) {
 
 Verdict PeriodsVerdict(detail::DateContext& contexto, int16_t perInicial, int16_t perFinal, int16_t anno,
                        int16_t annoFinal, int32_t tipo, bool comparar) {
-  if (perInicial != -1) contexto.perMesInicial = perInicial;
-  if (perFinal != -1) contexto.perMesFinal = perFinal;
-  if (anno != -1) contexto.fecAnno = anno;
-  if (annoFinal != -1) contexto.perAnnoFinal = annoFinal;
-  if (tipo != 0) contexto.perTipo = tipo;
+  if (perInicial != kKeep) contexto.perMesInicial = perInicial;
+  if (perFinal != kKeep) contexto.perMesFinal = perFinal;
+  if (anno != kKeep) contexto.fecAnno = anno;
+  if (annoFinal != kKeep) contexto.perAnnoFinal = annoFinal;
+  if (Given(CodeOf<PeriodType>(tipo))) contexto.perTipo = tipo;
   if (comparar) {
     if (contexto.fecAnno == contexto.perAnnoFinal && contexto.perMesInicial == contexto.perMesFinal)
       return Message{u"Los dos períodos a comparar (MES,Bimestre,Trimestre,etc.. ) deben ser diferentes!",
@@ -210,24 +211,24 @@ Verdict ShortDateFormatVerdict() {
 Verdict DocumentDateVerdict(const detail::DateContext& contexto, Date fecha, Date fechaActual, StringView modo) {
   const Date d = fecha.dateOnly();
   const Date hoy = fechaActual.dateOnly();
-  const String m = rt::UCase(rt::Trim(modo));
+  const DocumentDateRule regla = LetterCodeOf<DocumentDateRule>(rt::UCase(rt::Trim(modo)));
   const auto fails = [](StringView razon) {
     return Message{twoLines(u"Fecha de elaboración de documento o comprobante incorrecta!", razon),
                    u"Validación de Fechas"};
   };
-  if (m == u"D") {
+  if (regla == DocumentDateRule::Today) {
     if (d != hoy) return fails(u" La fecha debe ser igual a la fecha actual de la aplicación!");
-  } else if (m == u"A") {
+  } else if (regla == DocumentDateRule::ThisYear) {
     if (d.year() != hoy.year())
       return fails(u" La fecha debe estar en el mismo año de la fecha actual de la aplicación!");
-  } else if (m == u"M") {
+  } else if (regla == DocumentDateRule::ThisMonth) {
     if (d.year() != hoy.year() || d.month() != hoy.month())
       return fails(u"La fecha debe estar en el mismo mes de la fecha actual de la aplicación!");
-  } else if (m == u"S") {
+  } else if (regla == DocumentDateRule::ThisWeek) {
     if (d.year() != hoy.year() ||
         rt::WeekOfYear(d, rt::WeekStart::Sunday) != rt::WeekOfYear(hoy, rt::WeekStart::Sunday))
       return fails(u"La fecha debe estar en la misma semana que la fecha actual de la aplicación");
-  } else if (m == u"R") {
+  } else if (regla == DocumentDateRule::WorkingRange) {
     const Date ini = contexto.fecInicial.dateOnly();
     const Date fin = contexto.fecFinal.dateOnly();
     if (d < ini || d > fin)

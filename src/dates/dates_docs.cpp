@@ -39,16 +39,21 @@ The system's short-date order: 1 when the system writes dates month first, 0 oth
 example: clFunc.FecSetFormato: o = clFunc.FecFmtFecha
 ## FecFmtSql
 The SQL date-literal style code used by `Fmto` and `FecQryFormat` for the server engine. Taken from the host settings' `FormatoFechaSql` when the clFunc is created; later changes of the settings do not reach it.
-Codes (table EstiloFechaSql): 2 'yyyyddmm'; 3 { d 'yyyy-mm-dd'}; 4 CONVERT(SMALLDATETIME,'m/dd/yyyy',101); any other 'yyyymmdd'.
+- valor: The style code.
+  = table EstiloFechaSql
 example: clFunc.FecFmtSql = 3
 ## FecMotorDb
-The database engine code (1 Jet, 2 SQL Server; table Motor). Taken from the host settings' `MotorBaseDatos` when the clFunc is created.
+The database engine code. Taken from the host settings' `MotorBaseDatos` when the clFunc is created.
+- valor: The engine code.
+  = table Motor
 example: clFunc.FecMotorDb = 2
 ## FecQryString
 The last Jet date criterion built by `FecFmtJet` ("" at start).
 example: clFunc.FecFmtJet "1/3/2024", "31/3/2024", True, True: c = clFunc.FecQryString
 ## PerTipo
-The period type code: 1 monthly, 2 two-monthly, 3 quarterly, 4 half-yearly, 5 yearly (table Periodo); 0 at start.
+The period type code; 0 at start.
+- valor: The period type.
+  = table Periodo
 example: clFunc.PerTipo = 3
 ## PerNumero
 The number of the period within the year, set by `FecIdPeriodo` and `FecNombrePdo`.

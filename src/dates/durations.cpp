@@ -30,15 +30,16 @@ Date AddDuration(Date fecha, StringView hora) {
 }
 
 double DecimalHours(StringView hora, StringView separador) {
-  if (hora.empty()) return -1;
+  constexpr double kNotATime = -1;
+  if (hora.empty()) return kNotATime;
   if (hora == u"0") return 0;
   const int64_t p = rt::InStr(hora, u":");
-  if (p <= 1) return -1;
+  if (p <= 1) return kNotATime;
   String hh = rt::Left(hora, p - 1);
   const String mm = rt::Mid(hora, p + 1);
   if (hh.empty() || !rt::IsNumeric(hh)) hh = u"0";
   const double x = rt::ParseLocaleNumber(mm).value_or(0.0);
-  if (x < 0 || x >= 60) return -1;
+  if (x < 0 || x >= 60) return kNotATime;
   const double centesimas = rt::RoundHalfEven(x / 60 * 100);
   return rt::LocaleNumber(hh + String(separador) + rt::FormatNumber(centesimas, u"00"));
 }

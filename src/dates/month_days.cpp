@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "brelmix/Error.hpp"
+#include "dates/period_codes.hpp"
 #include "runtime/calendar.hpp"
 #include "runtime/civil.hpp"
 #include "runtime/date_text.hpp"
@@ -14,7 +15,7 @@
 namespace brelmix::dates {
 
 Date FirstDayOfMonth(Date fecha, int32_t mes, int32_t anno) {
-  if (mes != -1 && anno != -1) return mes > 12 ? rt::BuildDate(anno, 12, 31) : rt::BuildDate(anno, mes, 1);
+  if (mes != kKeep && anno != kKeep) return mes > 12 ? rt::BuildDate(anno, 12, 31) : rt::BuildDate(anno, mes, 1);
   const CivilDate c = fecha.civil();
   return Date::fromParts(c.year, c.month, 1);
 }
@@ -22,7 +23,7 @@ Date FirstDayOfMonth(Date fecha, int32_t mes, int32_t anno) {
 Date LastDayOfMonth(Date fecha, int32_t mes, int32_t anno) {
   int32_t m;
   int32_t y;
-  if (mes != -1 && anno != -1) {
+  if (mes != kKeep && anno != kKeep) {
     m = mes > 12 ? 12 : mes;
     y = anno;
   } else {

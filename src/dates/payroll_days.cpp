@@ -5,6 +5,7 @@
 
 #include "dates/month_days.hpp"
 #include "dates/payroll_ids.hpp"
+#include "dates/period_codes.hpp"
 #include "runtime/calendar.hpp"
 #include "runtime/date_text.hpp"
 #include "runtime/text_rules.hpp"
@@ -15,7 +16,7 @@ namespace {
 
 // The kind of a day count: trimmed, in its exact case ("q" is none of the kinds, as
 // GetNomNextPer compares it), unlike GetNomPeriodo and GetNomRango, which upper-case it.
-String kindOf(StringView tipo) { return rt::Trim(tipo); }
+PayrollKind kindOf(StringView tipo) { return LetterCodeOf<PayrollKind>(rt::Trim(tipo)); }
 String subPeriodOf(StringView periodo) { return rt::Mid(periodo, 7, 2); }
 
 Date lastDay(int32_t anno, int32_t mes) { return LastDayOfMonth(Date{}, mes, anno); }
@@ -23,10 +24,10 @@ Date lastDay(int32_t anno, int32_t mes) { return LastDayOfMonth(Date{}, mes, ann
 }  // namespace
 
 int32_t SubPeriodDays(StringView periodo, StringView tipo) {
-  const String k = kindOf(tipo);
-  if (k == u"Q") return 15;
-  if (k == u"D") return 10;
-  if (k == u"S") {
+  const PayrollKind k = kindOf(tipo);
+  if (k == PayrollKind::Fortnightly) return 15;
+  if (k == PayrollKind::TenDays) return 10;
+  if (k == PayrollKind::Weekly) {
     const String sub = subPeriodOf(periodo);
     if (sub == u"01" || sub == u"03") return 7;
     if (sub == u"02" || sub == u"04") return 8;
@@ -41,11 +42,11 @@ int32_t PayableDays(StringView periodo, StringView tipo, StringView fechaIngreso
   int64_t antes = 0;
   int64_t despues = 0;
   if (const auto ingreso = rt::ParseDateText(fechaIngreso)) {
-    const Date ini = rango(0);
+    const Date ini = rango(int16_t(PeriodSide::First));
     if (*ingreso > ini) antes = rt::DayDiff(ini, *ingreso);
   }
   if (const auto retiro = rt::ParseDateText(fechaRetiro)) {
-    Date fin = rango(-1);
+    Date fin = rango(int16_t(PeriodSide::Last));
     int32_t ajuste = 0;
     if (fin.day() == 31) {
       fin = fin.addDays(-1);
@@ -59,18 +60,18 @@ int32_t PayableDays(StringView periodo, StringView tipo, StringView fechaIngreso
 }
 
 int32_t DaysBeforeSubPeriod(StringView periodo, StringView tipo, bool porSubperiodo) {
-  const String k = kindOf(tipo);
+  const PayrollKind k = kindOf(tipo);
   const bool porSub = porSubperiodo && periodo.size() > 6;
   const String sub = subPeriodOf(periodo);
-  if (k == u"Q") return 15;
-  if (k == u"S") {
+  if (k == PayrollKind::Fortnightly) return 15;
+  if (k == PayrollKind::Weekly) {
     if (!porSub) return 22;
     if (sub == u"02") return 7;
     if (sub == u"03") return 15;
     if (sub == u"04") return 22;
     return 0;
   }
-  if (k == u"D") {
+  if (k == PayrollKind::TenDays) {
     if (!porSub) return 20;
     if (sub == u"02") return 10;
     if (sub == u"03") return 20;

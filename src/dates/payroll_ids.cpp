@@ -3,6 +3,7 @@
 #include "dates/payroll_ids.hpp"
 
 #include "brelmix/Error.hpp"
+#include "dates/period_codes.hpp"
 #include "runtime/calendar.hpp"
 #include "runtime/date_format.hpp"
 #include "runtime/number_format.hpp"
@@ -48,10 +49,10 @@ String firstOfNextMonth(StringView periodo) {
 }  // namespace
 
 int32_t SubPeriodsPerMonth(StringView tipo) {
-  const String k = rt::Trim(tipo);
-  if (k == u"Q") return 2;
-  if (k == u"S") return 4;
-  if (k == u"D") return 3;
+  const PayrollKind k = LetterCodeOf<PayrollKind>(rt::Trim(tipo));
+  if (k == PayrollKind::Fortnightly) return 2;
+  if (k == PayrollKind::Weekly) return 4;
+  if (k == PayrollKind::TenDays) return 3;
   return 1;
 }
 
@@ -60,27 +61,27 @@ String MonthDigits(int16_t mes) { return rt::FormatNumber(mes, u"00"); }
 String PeriodMonth(Date fecha) { return rt::FormatDate(fecha, u"yyyymm"); }
 
 String SubPeriodOf(int32_t dia, StringView tipo) {
-  const String k = rt::UCase(rt::Trim(tipo));
-  if (k == u"Q") return dia <= 15 ? u"01" : u"02";
-  if (k == u"S") return dia <= 7 ? u"01" : dia <= 15 ? u"02" : dia <= 22 ? u"03" : u"04";
-  if (k == u"D") return dia <= 10 ? u"01" : dia <= 20 ? u"02" : u"03";
-  if (k == u"M") return u"01";
+  const PayrollKind k = LetterCodeOf<PayrollKind>(rt::UCase(rt::Trim(tipo)));
+  if (k == PayrollKind::Fortnightly) return dia <= 15 ? u"01" : u"02";
+  if (k == PayrollKind::Weekly) return dia <= 7 ? u"01" : dia <= 15 ? u"02" : dia <= 22 ? u"03" : u"04";
+  if (k == PayrollKind::TenDays) return dia <= 10 ? u"01" : dia <= 20 ? u"02" : u"03";
+  if (k == PayrollKind::Monthly) return u"01";
   return String();
 }
 
 String NextPayrollPeriod(StringView periodo, StringView tipo) {
   if (periodo.size() < 6) return String();
-  const String k = rt::Trim(tipo);
+  const PayrollKind k = LetterCodeOf<PayrollKind>(rt::Trim(tipo));
   const String s = rt::Right(periodo, 2);
   const String mes = rt::Left(periodo, 6);
-  if (k == u"Q") return s == u"02" ? firstOfNextMonth(periodo) : mes + u"02";
-  if (k == u"S") {
+  if (k == PayrollKind::Fortnightly) return s == u"02" ? firstOfNextMonth(periodo) : mes + u"02";
+  if (k == PayrollKind::Weekly) {
     if (s == u"01") return mes + u"02";
     if (s == u"02") return mes + u"03";
     if (s == u"03") return mes + u"04";
     return firstOfNextMonth(periodo);
   }
-  if (k == u"D") {
+  if (k == PayrollKind::TenDays) {
     if (s == u"01") return mes + u"02";
     if (s == u"02") return mes + u"03";
     return firstOfNextMonth(periodo);
@@ -90,16 +91,16 @@ String NextPayrollPeriod(StringView periodo, StringView tipo) {
 
 String PreviousPayrollPeriod(StringView periodo, StringView tipo) {
   if (periodo.size() < 6) return String();
-  const String k = rt::Trim(tipo);
+  const PayrollKind k = LetterCodeOf<PayrollKind>(rt::Trim(tipo));
   const String s = rt::Right(rt::Trim(periodo), 2);
   const String mes = rt::Left(periodo, 6);
-  if (k == u"Q") {
+  if (k == PayrollKind::Fortnightly) {
     if (s == u"02") return mes + u"01";
-  } else if (k == u"S") {
+  } else if (k == PayrollKind::Weekly) {
     if (s == u"02") return mes + u"01";
     if (s == u"03") return mes + u"02";
     if (s == u"04") return mes + u"03";
-  } else if (k == u"D") {
+  } else if (k == PayrollKind::TenDays) {
     if (s == u"02") return mes + u"01";
     if (s == u"03") return mes + u"02";
   }
@@ -111,43 +112,44 @@ std::optional<Date> PayrollPeriodDay(StringView periodo, StringView tipo, int16_
   if (p.size() < 6) return std::nullopt;
   const int32_t mes = digitsOf(rt::Mid(p, 5, 2));
   const int32_t anno = digitsOf(rt::Mid(p, 1, 4));
-  const String k = rt::UCase(rt::Trim(tipo));
+  const PayrollKind k = LetterCodeOf<PayrollKind>(rt::UCase(rt::Trim(tipo)));
   auto ultimo = [&] { return ultimoDia(static_cast<int16_t>(mes), static_cast<int16_t>(anno)); };
-  if ((k == u"D" || k == u"Q" || k == u"S") && p.size() != 8) return extremo == 0 ? dayOf(1, mes, anno) : ultimo();
+  if ((k == PayrollKind::TenDays || k == PayrollKind::Fortnightly || k == PayrollKind::Weekly) && p.size() != 8)
+    return CodeOf<PeriodSide>(extremo) == PeriodSide::First ? dayOf(1, mes, anno) : ultimo();
   const String s = rt::Mid(p, 7, 2);
-  if (extremo == 0) {
+  if (CodeOf<PeriodSide>(extremo) == PeriodSide::First) {
     int32_t d = 1;
-    if (k == u"Q")
+    if (k == PayrollKind::Fortnightly)
       d = s == u"01" ? 1 : 16;
-    else if (k == u"S")
+    else if (k == PayrollKind::Weekly)
       d = s == u"01" ? 1 : s == u"02" ? 8 : s == u"03" ? 16 : 23;
-    else if (k == u"D")
+    else if (k == PayrollKind::TenDays)
       d = s == u"01" ? 1 : s == u"02" ? 11 : 21;
     return dayOf(d, mes, anno);
   }
   int32_t d = 0;  // 0: the month's last day
-  if (k == u"Q")
+  if (k == PayrollKind::Fortnightly)
     d = s == u"01" ? 15 : 0;
-  else if (k == u"S")
+  else if (k == PayrollKind::Weekly)
     d = s == u"01" ? 7 : s == u"02" ? 15 : s == u"03" ? 22 : 0;
-  else if (k == u"D")
+  else if (k == PayrollKind::TenDays)
     d = s == u"01" ? 10 : s == u"02" ? 20 : 0;
   return d == 0 ? ultimo() : dayOf(d, mes, anno);
 }
 
 bool IsLastSubPeriod(StringView periodo, StringView tipo) {
   if (periodo.size() < 6) return false;
-  const String k = rt::Trim(tipo);
+  const PayrollKind k = LetterCodeOf<PayrollKind>(rt::Trim(tipo));
   const String s = rt::Right(rt::Trim(periodo), 2);
-  if (k == u"Q") return s == u"02";
-  if (k == u"S") return s == u"04";
-  if (k == u"D") return s == u"03";
+  if (k == PayrollKind::Fortnightly) return s == u"02";
+  if (k == PayrollKind::Weekly) return s == u"04";
+  if (k == PayrollKind::TenDays) return s == u"03";
   return true;
 }
 
 bool MonthEndDue(bool calcular, StringView periodo, StringView tipo) {
   if (!calcular) return false;
-  if (rt::Trim(tipo) == u"M") return false;
+  if (LetterCodeOf<PayrollKind>(rt::Trim(tipo)) == PayrollKind::Monthly) return false;
   return IsLastSubPeriod(periodo, tipo);
 }
 

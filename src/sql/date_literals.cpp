@@ -129,13 +129,13 @@ String JetDateLiteral(Date fecha, JetDateStyle estilo) { return u"#" + jetDate(f
 String DatePart(const String& expresion, const String& parte, Engine motor) {
   const Dialect& dialect = DialectOf(motor);
   const DatePartNames names = dialect.PartNames();
-  const String p = rt::Trim(parte);
+  const DatePartCode p = rt::LetterCodeOf<DatePartCode>(rt::Trim(parte));
   String nombre = parte;
-  if (p == u"M")
+  if (p == DatePartCode::Month)
     nombre = names.month;
-  else if (p == u"A")
+  else if (p == DatePartCode::Year)
     nombre = names.year;
-  else if (p == u"D")
+  else if (p == DatePartCode::Day)
     nombre = names.day;
   return dialect.DatePartCall(expresion, nombre);
 }

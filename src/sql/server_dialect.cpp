@@ -34,7 +34,7 @@ class Server final : public Dialect {
     String c = u"Provider=SQLOLEDB";
     if (s.libreriaRed.size() > 2) c += u";" + property(u"Network Library", s.libreriaRed);
     const String encrypt = s.encriptar ? u";Encrypt=yes" : u"";
-    if (s.autenticacion == 1)
+    if (CodeOf<Authentication>(s.autenticacion) == Authentication::Windows)
       return c + u";Integrated Security=SSPI;" + property(u"Initial Catalog", s.baseDatos) + u";" +
              property(u"Data Source", s.servidor) + encrypt;
     const String estilo = rt::UCase(rt::Trim(s.estiloLogin));

@@ -125,10 +125,7 @@ The value becomes a SQL literal by `Fmto` (table TipoValor): numbers with "." as
 - campo: The field.
 - valor: The value typed; "??" means not given (nothing is added).
 - tipoValor: The value kind, which sets how the value is written.
-  = 1: date (also 2 and 6)
-  = 4: number
-  = 5: text
-  = other: the trimmed text as it is
+  = table TipoValor
 - comparacion: The comparison.
   = 0: the value itself is the condition
   = 1: campo = value (also any code not listed)
@@ -269,7 +266,7 @@ An expression naming a part of a date: DATENAME(Month,e) on SQL Server, FORMAT(e
   = M: month name
   = A: year
   = D: day
-- motor: The engine (2 SQL Server; any other Jet).
+- motor: The engine.
   = table Motor
 returns: The expression.
 example: clFunc.qryFormatFecha("Fecha", "M", 2)   ' DATENAME(Month,Fecha)
@@ -323,7 +320,7 @@ SQL Server: integrated security for authentication 1, else by login style (LOCAL
 - usuario: The user.
 - clave: The user's password.
 - claveArchivo: The Jet database password; "" means none (a blank counts).
-- motor: The engine (2 SQL Server; any other code Jet).
+- motor: The engine.
   = table Motor
 - autenticacion: How to log in to the server.
   = 1: Windows login (Integrated Security=SSPI)

@@ -1,5 +1,7 @@
 #include "validation/field_validation.hpp"
 
+#include "frame/value_types.hpp"
+#include "runtime/code_names.hpp"
 #include "runtime/date_text.hpp"
 #include "runtime/number_format.hpp"
 #include "runtime/rounding.hpp"
@@ -97,8 +99,9 @@ bool mustValidate(StringView valor, StringView valorOmitido) { return !rt::IsBla
 
 Verdict datumRule(StringView valor, StringView campo, int32_t tipoValor) {
   if (Verdict v = blankVerdict(valor, campo)) return v;
-  if (tipoValor == kKindNumber) return numericVerdict(valor, campo);
-  if (isDateKind(tipoValor)) return dateVerdict(valor, campo);
+  const detail::ValueType tipo = rt::CodeOf<detail::ValueType>(tipoValor);
+  if (tipo == detail::ValueType::Number) return numericVerdict(valor, campo);
+  if (detail::IsDateType(tipo)) return dateVerdict(valor, campo);
   return std::nullopt;
 }
 
@@ -106,7 +109,7 @@ Verdict fieldRule(StringView valor, StringView campo, int32_t tipoValor, int64_t
                   double maximo) {
   if (Verdict v = datumRule(valor, campo, tipoValor)) return v;
   if (Verdict v = lengthRule(valor, campo, longitud)) return v;
-  if (tipoValor == kKindNumber && minimo <= maximo)
+  if (rt::CodeOf<detail::ValueType>(tipoValor) == detail::ValueType::Number && minimo <= maximo)
     return boundsVerdict(rt::LocaleNumber(valor), campo, minimo, maximo);
   return std::nullopt;
 }

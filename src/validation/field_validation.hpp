@@ -9,11 +9,6 @@
 
 namespace brelmix::validation {
 
-// The value kinds the library's SQL literals use (4 number, 5 text, 1, 2 and 6 date),
-// shared by the datum rule so that a field is described by one code.
-enum ValueKind : int32_t { kKindDate = 1, kKindDateTime = 2, kKindNumber = 4, kKindText = 5, kKindDateOnly = 6 };
-constexpr bool isDateKind(int32_t tipo) { return tipo == kKindDate || tipo == kKindDateTime || tipo == kKindDateOnly; }
-
 // ValorEnRango: not blank, a locale number, and within minimo..maximo (both allowed).
 Verdict rangeRule(StringView valor, StringView campo, double minimo, double maximo);
 // ValorLngtudOk: at least longitud characters (untrimmed).

@@ -22,7 +22,7 @@ constexpr auto kWeightsFromUnits = [] {
 // The check digit of a weighted sum: the remainder of 11 when it is 0 or 1, 11 minus it
 // otherwise; a zero sum is the identifier zero, which has none.
 int16_t checkDigitOfSum(int sum) {
-  if (sum == 0) return -1;
+  if (sum == 0) return kNoCheckDigit;
   const int r = sum % 11;
   return static_cast<int16_t>(r < 2 ? r : 11 - r);
 }
@@ -35,13 +35,13 @@ int16_t checkDigitOfSum(int sum) {
   rest.reserve(nit.size());
   for (char16_t c : nit)
     if (c != u'-') rest += c;
-  if (rest.size() > kMaxCharacters) return -1;
+  if (rest.size() > kMaxCharacters) return kNoCheckDigit;
   const String padded = rt::FormatNumber(rt::Val(rest), u"000000000000000");
-  if (padded.size() != kPositions) return -1;  // a sign, or more than 15 digits
+  if (padded.size() != kPositions) return kNoCheckDigit;  // a sign, or more than 15 digits
   int sum = 0;
   for (int k = 0; k < kPositions; ++k) {
     const char16_t c = padded[kPositions - 1 - k];
-    if (!rt::IsDigit(c)) return -1;
+    if (!rt::IsDigit(c)) return kNoCheckDigit;
     sum += (c - u'0') * kWeightsFromUnits[k];
   }
   return checkDigitOfSum(sum);
@@ -60,7 +60,7 @@ int16_t checkDigitOfDigits(StringView nit) {
       if (nit[i] == u'-') continue;
       return checkDigitOfText(nit);
     }
-    if (kCountDigits && count == kMaxCharacters) return -1;  // too long, whatever else it holds
+    if (kCountDigits && count == kMaxCharacters) return kNoCheckDigit;  // too long, whatever else it holds
     sum += static_cast<int>(digit) * kWeightsFromUnits[count++];
   }
   return checkDigitOfSum(sum);

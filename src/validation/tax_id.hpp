@@ -10,6 +10,9 @@ namespace brelmix::validation {
 // The weights of the 15 digit positions, the leftmost first (the units digit weighs 3).
 inline constexpr int kNitWeights[15] = {71, 67, 59, 53, 47, 43, 41, 37, 29, 23, 19, 17, 13, 7, 3};
 
+// What nitCheckDigit gives for an identifier that has no check digit.
+inline constexpr int16_t kNoCheckDigit = -1;
+
 // The check digit (0-9) of an identifier given without it, or -1 when none can be
 // computed. Hyphens are dropped; more than 11 characters left is -1. The rest is read by
 // its leading-number value (blanks inside skipped, a point or any other character ends
