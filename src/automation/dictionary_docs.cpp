@@ -24,7 +24,7 @@ example: d.Item("FormatoFechaSql") = 3
 Whether a key is present.
 - Key: The key.
 returns: True when present.
-example: If d.Exists("MotorBaseDatos") Then ...
+example: If d.Exists("MotorBaseDatos") Then motor = d.Item("MotorBaseDatos")
 ## Remove
 Removes the entry of a key.
 - Key: The key.
@@ -41,6 +41,8 @@ example: n = d.Count
 The keys, in insertion order, as an array (a Variant()); For Each over the dictionary walks the same keys.
 returns: A new array of the keys; an empty array for an empty dictionary.
 example: For Each k In d.Keys
+    Debug.Print k
+  Next
 ## Items
 The items, in insertion order, as an array (a Variant()), each in the place of its key in Keys.
 returns: A new array of the items; an empty array for an empty dictionary.

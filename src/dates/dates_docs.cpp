@@ -33,7 +33,7 @@ The year of the previous month, set by `FecFechas` and `FecSetMesAnterior` (read
 example: a = clFunc.FecAnnoAnterior
 ## FecRangoOk
 The result of the last `FecRangoFechaOk` check (read-only; False at start).
-example: If clFunc.FecRangoOk Then ...
+example: If clFunc.FecRangoOk Then MsgBox "Rango correcto"
 ## FecFmtFecha
 The system's short-date order: 1 when the system writes dates month first, 0 otherwise. Recomputed by `FecSetFormato` before each Jet date literal.
 example: clFunc.FecSetFormato: o = clFunc.FecFmtFecha
@@ -390,7 +390,7 @@ Whether month-end calculations apply to a payroll period: never for kind "M", el
 - tipo: The payroll kind.
 returns: True when the month-end calculation applies.
 fails: None.
-example: If clFunc.PerCalcFinMes(True, per, "Q") Then ...
+example: If clFunc.PerCalcFinMes(True, per, "Q") Then MsgBox "Fin de mes: " & per
 ## FechaOk
 Checks a date typed in a field: a date when required, not after 2050, and within optional bounds.
 Messages (title "Mensaje de Validación", or "Fecha fuera del rango permitido" for the bounds): "... requiere un valor de tipo FECHA!", "... está fuera de rango!", "... requiere un valor ENTRE min Y max" / "MAYOR O IGUAL QUE" / "MENOR O IGUAL QUE" with the bounds as dd/mmm/yyyy. A value that is not a date passes when not required.
@@ -435,7 +435,7 @@ Checks the working range `FecInicial`..`FecFinal`: in order, and in one year whe
 - mismoAnno: Whether both dates must be in the same year.
 writes: `FecRangoOk`: True when the range passes.
 fails: None.
-example: clFunc.FecRangoFechaOk True: If clFunc.FecRangoOk Then ...
+example: clFunc.FecRangoFechaOk True: If clFunc.FecRangoOk Then MsgBox "Rango correcto"
 ## FecRangoMesOk
 Checks that the working range is in order and within one month of one year (always shows the message).
 returns: True for a range inside one month.
@@ -497,7 +497,7 @@ When it is not, the box "Fecha Incorrecta o no permitida" explains how to change
 - mostrar: Whether the message is shown.
 returns: True when the format suits.
 fails: None beyond the message.
-example: If Not clFunc.FecFormatoOk(True) Then End
+example: If Not clFunc.FecFormatoOk(True) Then MsgBox "Configure el formato de fecha dd/mm/aaaa"
 ## FecDocumentoOk
 Checks a document's date against the application's current date (box "Validación de Fechas" when wrong).
 - fecha: The document's date.

@@ -93,7 +93,7 @@ Whether a file exists, optionally telling the user ("El archivo: ... Ya existe!"
 returns: True when the file exists.
 writes: `NombreArchivo` (a name given).
 fails: No handler: a failure of the file system reaches the caller.
-example: If clFSobj.ExisteArchivo("C:\Datos\a.txt") Then ...
+example: If clFSobj.ExisteArchivo("C:\Datos\a.txt") Then MsgBox "El archivo existe"
 ## ExisteCarpeta
 Whether a folder exists.
 - nombre: The folder; blank or omitted uses `NombreCarpeta`.
@@ -229,7 +229,7 @@ example: clFSobj.DicQuitar "ALL"
 Whether a key is in the dictionary (False for a blank key).
 - clave: The key (untrimmed).
 returns: True when present.
-example: If clFSobj.DicExisteItem("Ruta") Then ...
+example: If clFSobj.DicExisteItem("Ruta") Then ruta = clFSobj.DicElemento("Ruta")
 ## DicCantidad
 The number of entries (0 before `DicIniciar`).
 returns: The count.

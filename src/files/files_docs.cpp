@@ -26,7 +26,7 @@ The box (flags 16) is "Archivo Desconocido": "El archivo: name no está en el di
 - mostrar: Whether to tell the user when it is missing.
 returns: True when it exists.
 fails: Reports with `MsgErrorModulo` (label "VERIFICANDO RUTA ARCHIVO..." and the name, flags 17) and returns False.
-example: If clFunc.ExisteArchivo("C:\Datos\Base.mdb", "", False, True) Then ...
+example: If clFunc.ExisteArchivo("C:\Datos\Base.mdb", "", False, True) Then Set rs = CreateObject("ADODB.Recordset")
 ## ParteDeRuta
 Splits a Windows path at its last "\" into folder and file name.
 - ruta: The path.

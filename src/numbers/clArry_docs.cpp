@@ -80,7 +80,7 @@ Whether the value stored under a key is a non-zero number (1 and -1 are True).
 - clave: The key.
 returns: True for a non-zero number; False for zero, an absent key, or (after the message) a text that is not a number.
 fails: Shows its own box ("Error en función GetVal.Boolean ( " ...) and returns False.
-example: If clArry.GetValBoolean("Activo") Then ...
+example: If clArry.GetValBoolean("Activo") Then MsgBox "Activo"
 )doc";
 }
 

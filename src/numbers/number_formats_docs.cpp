@@ -22,7 +22,7 @@ The method never changes a system setting. When the check fails it shows the box
 returns: True when the system writes decimals with that separator; False after the message.
 writes: The work text (`FunQuery`) becomes "".
 fails: Shows its own message box when the check fails; no other failure.
-example: If Not clFunc.NumberFormatOk(",") Then End
+example: If Not clFunc.NumberFormatOk(",") Then MsgBox "Configure la coma como símbolo decimal"
 ## ReemplazaSepDec
 Replaces the decimal separator of an amount text.
 Only one character is ever replaced: every "." when the text holds one, otherwise every ",". In "1.234,56" the point is replaced and the comma stays.

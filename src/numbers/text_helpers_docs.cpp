@@ -92,7 +92,7 @@ Non-numeric codes such as "A01" or "" are accepted.
 - codigo: The code.
 - mostrar: Whether to show "El valor CERO no es un Código válido para el registro!" (flags 48, title "Mensaje de validación") when the code is zero.
 returns: False for a numeric zero code; True otherwise.
-example: If Not clFunc.ValidaCodigoCero(txtCodigo, True) Then Exit Sub
+example: codigoOk = clFunc.ValidaCodigoCero(txtCodigo, True)
 ## ValorEsCero
 Tells whether a text is a number equal to zero.
 - valor: The text.

@@ -73,7 +73,7 @@ Whether a field should be validated: it is given and differs from its omitted va
 - valorOmitido: The value that means "left at its default" (compared exactly, e.g. "??").
 returns: True when valor trimmed is not empty and differs from valorOmitido.
 fails: None.
-example: If clFunc.DebeValidarse(txtFecha, "??") Then ...
+example: If clFunc.DebeValidarse(txtFecha, "??") Then fechaOk = clFunc.FechaOk(txtFecha, "Fecha", "", "", True, True)
 ## ValidarEmail
 A simple syntax check of an e-mail address. Shows nothing.
 The address is lower-cased first; it needs exactly one "@", a point after it, no two separators in a row, no "." or "@" at the start nor ".", "_" or "@" at the end, and only letters a-z, digits, ".", "_" and "@" (a hyphen fails).
@@ -83,7 +83,7 @@ returns: An Integer: 1 (not -1) for a good address, 0 for a bad one, -1 after an
   = 0: not well formed
   = -1: an unexpected failure (reported)
 fails: An unexpected failure is reported with `MsgErrorModulo` (label "valida email", flags 17) and gives -1.
-example: If clFunc.ValidarEmail("ana@correo.com") <> 0 Then ...
+example: If clFunc.ValidarEmail("ana@correo.com") <> 0 Then MsgBox "Correo no válido"
 ## ValorDatoOk
 Checks that a field is given and well formed for its value kind.
 Blank: "El campo o variable 'CAMPO' No puede contener un valor NULO o de longitud cero!" / "Escriba un valor correcto en este campo"; kind 4 not a number: "El valor que introdujo no es válido para este campo." / "El campo o variable 'CAMPO' requiere un valor de tipo NUMERICO!"; kinds 1, 2, 6 not a date in the regional order: the same, "... de tipo FECHA!"; any other kind accepts any text. Title "Mensaje de Validación".

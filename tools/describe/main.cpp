@@ -48,34 +48,13 @@ std::string exampleMistake(const String& example) {
   }
 }
 
-// Examples written before they were checked that the host's language does not read yet
-// ("Then ..." for statements left out, "End" and "Exit Sub", a block left open): their
-// texts are to be mended; each one mended is taken off this list. Any other example that
-// does not read fails the build.
-constexpr std::string_view kExamplesToMend[] = {
-    "clFunc.NumberFormatOk", "clFunc.ValidaCodigoCero", "clFunc.DebeValidarse",   "clFunc.ValidarEmail",
-    "clFunc.FecRangoOk",     "clFunc.PerCalcFinMes",    "clFunc.FecRangoFechaOk", "clFunc.FecFormatoOk",
-    "clFunc.ExisteArchivo",  "clArry.GetValBoolean",    "clFSobj.ExisteArchivo",  "clFSobj.DicExisteItem",
-    "Dictionary.Exists",     "Dictionary.Keys",
-};
-
-// The documentation of the library's classes as the checks find it, one line per mistake
-// (those of the examples still to mend left out; one of them that reads now is noted).
+// The documentation of the library's classes as the checks find it, one line per mistake.
 std::vector<std::string> mistakes(const automation::ClassTable& table) {
   std::vector<std::string> out;
-  std::vector<bool> stillToMend(std::size(kExamplesToMend), false);
   for (const auto& c : table.classes())
     for (std::string& m : automation::documentationMistakes(
-             *c, [](const String& name) { return automation::codeTable(name) != nullptr; }, exampleMistake)) {
-      bool listed = false;
-      for (size_t i = 0; i < std::size(kExamplesToMend); ++i)
-        if (m.starts_with(std::string(kExamplesToMend[i]) + ": example: ")) listed = stillToMend[i] = true;
-      if (!listed) out.push_back(std::move(m));
-    }
-  for (size_t i = 0; i < std::size(kExamplesToMend); ++i)
-    if (!stillToMend[i])
-      std::cerr << "brelmix_describe: note: the example of " << kExamplesToMend[i]
-                << " reads now; take it off kExamplesToMend (tools/describe/main.cpp)\n";
+             *c, [](const String& name) { return automation::codeTable(name) != nullptr; }, exampleMistake))
+      out.push_back(std::move(m));
   return out;
 }
 
