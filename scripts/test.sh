@@ -41,7 +41,7 @@ if readelf -d "$cli" | grep -q 'NEEDED.*libbrelmix'; then
   echo "test: $cli is linked with the shared library, not the static one" >&2
   exit 1
 fi
-BRELMIX_CLI=$cli "$build/tests/brelmix_tests" --gtest_brief=1 \
+BRELMIX_CLI=$cli "$build/tests/brelmix_tools_tests" --gtest_brief=1 \
   --gtest_filter='CliProgramTest.*:CliRecordsetTest.*:GoldenListingTest.*' >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 echo "static host $cli: $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests*\./\1/p' "$log") program tests passed"
 stage static-host

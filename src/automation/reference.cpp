@@ -268,7 +268,7 @@ std::vector<ReferencePage> referencePages() {
       "Generated from the documentation written beside each member's registration "
       "(the `*_docs.cpp` files beside the `*_members.cpp` files under `src/`); do not edit "
       "these pages by hand. After changing the documentation, regenerate them with\n\n"
-      "```sh\nBRELMIX_UPDATE_GOLDEN=1 ./build/tests/brelmix_tests --gtest_filter='ReferenceTest.*'\n```\n\n"
+      "```sh\nBRELMIX_UPDATE_GOLDEN=1 ./build/tests/brelmix_tools_tests --gtest_filter='ReferenceTest.*'\n```\n\n"
       "| Class | Identifier | Members | What it is |\n| --- | --- | --- | --- |\n";
   std::vector<ReferencePage> classPages;
   for (const ClassDescription& d : describeClasses(table)) {

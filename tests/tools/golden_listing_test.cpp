@@ -1,7 +1,7 @@
 // The late-bound surface of the library as the host lists it (`brelmix --list`), compared
 // byte for byte with the checked-in listing, so that every change of a class, a member or a
 // signature shows as a diff in review. After an intended change, refresh the file:
-//   BRELMIX_UPDATE_GOLDEN=1 ./build/tests/brelmix_tests --gtest_filter='GoldenListingTest.*'
+//   BRELMIX_UPDATE_GOLDEN=1 ./build/tests/brelmix_tools_tests --gtest_filter='GoldenListingTest.*'
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,7 +37,7 @@ TEST(GoldenListingTest, ListMatchesTheCheckedInListing) {
                 << " (- the listing's lines, + the program's; numbers of the listing's lines except on +):\n"
                 << lineDiff(expected, r.out)
                 << "If the change is intended, refresh the listing with\n"
-                   "  BRELMIX_UPDATE_GOLDEN=1 ./build/tests/brelmix_tests --gtest_filter='GoldenListingTest.*'\n"
+                   "  BRELMIX_UPDATE_GOLDEN=1 ./build/tests/brelmix_tools_tests --gtest_filter='GoldenListingTest.*'\n"
                    "and review the diff of the file.";
 }
 

@@ -1,7 +1,7 @@
 // The member reference in docs/reference/, generated from the documentation beside the
 // registrations and checked in: a change of the documentation shows as a diff of the pages.
 // After an intended change, regenerate the pages:
-//   BRELMIX_UPDATE_GOLDEN=1 ./build/tests/brelmix_tests --gtest_filter='ReferenceTest.*'
+//   BRELMIX_UPDATE_GOLDEN=1 ./build/tests/brelmix_tools_tests --gtest_filter='ReferenceTest.*'
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,7 +45,7 @@ TEST(ReferenceTest, PagesMatchTheCheckedInReference) {
     ADD_FAILURE() << path.string() << " is not the generated page (- the file's lines, + the generated):\n"
                   << lineDiff(checkedIn, page.text)
                   << "If the change is intended, regenerate the reference with\n"
-                     "  BRELMIX_UPDATE_GOLDEN=1 ./build/tests/brelmix_tests --gtest_filter='ReferenceTest.*'\n";
+                     "  BRELMIX_UPDATE_GOLDEN=1 ./build/tests/brelmix_tools_tests --gtest_filter='ReferenceTest.*'\n";
   }
   // A page of a class that no longer exists is removed with it.
   for (const auto& entry : fs::directory_iterator(dir)) {
