@@ -59,9 +59,10 @@ void defineAnnotations(py::module_& m) {
 py::object makeSignature(const Form& form, bool bound) {
   py::list parameters;
   for (const Parameter& p : form.params)
-    parameters.append(py::make_tuple(toPython(p.name), toPython(p.type), p.optional,
+    parameters.append(py::make_tuple(toPython(p.name), toPython(automation::kindName(p.type)), p.optional,
                                      p.optional ? fromValue(p.defaultValue) : py::none(), p.byRef));
-  py::object result = form.returnsValue ? py::object(toPython(form.resultType)) : py::object(py::none());
+  py::object result = form.returnsValue && form.result ? py::object(toPython(automation::kindName(*form.result)))
+                                                       : py::object(py::none());
   return maker()(parameters, result, bound);
 }
 

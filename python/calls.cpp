@@ -66,73 +66,36 @@ bool scalarLike(PyObject* o) {
          isDateOrTime(o) || isScalarMarker(o) || heldObject(o) || isDecimal(o);
 }
 
-const char* expected(ParamType kind) {
+const char* expected(ParamKind kind) {
   switch (kind) {
-    case ParamType::String: return "str";
-    case ParamType::Integer:
-    case ParamType::Long: return "int";
-    case ParamType::Double: return "float";
-    case ParamType::Currency: return "decimal.Decimal";
-    case ParamType::Date: return "datetime.datetime";
-    case ParamType::Boolean: return "bool";
+    case ParamKind::String: return "str";
+    case ParamKind::Integer:
+    case ParamKind::Long: return "int";
+    case ParamKind::Double: return "float";
+    case ParamKind::Currency: return "decimal.Decimal";
+    case ParamKind::Date: return "datetime.datetime";
+    case ParamKind::Boolean: return "bool";
     default: return "a value";
   }
 }
 
-// The library's failure raised as brelmix.Error, with a note naming the parameter.
-[[noreturn]] void raiseForParameter(const Member& member, const Parameter& p) {
-  py::detail::apply_exception_translators(py::detail::get_internals().registered_exception_translators);
-  py::error_already_set e;
-  try {
-    e.value().attr("add_note")("argument '" + nameText(p.name) + "' of " + member.pythonName + "()");
-  } catch (const py::error_already_set&) {  // an exception without notes: raised as it is
-  }
-  throw e;
-}
-
-// The argument as the parameter takes it. Scalars are converted here, by the classic
-// conversions the member would apply, so that a value that does not convert is reported
-// with its parameter.
+// The argument as the parameter takes it, converted here by the classic conversion the
+// member would apply (automation::convertArgument), so that a value that does not convert
+// is reported with its parameter. A Python value of a type no conversion takes is a
+// mistake of the call (TypeError); a value that does not convert, the library's failure.
 Value argument(const Member& member, const Parameter& p, PyObject* o) {
   // The usual argument, a str for a String, a bool for a Boolean or a Decimal for a
   // Currency, is taken as it is.
-  if (p.kind == ParamType::String && PyUnicode_Check(o)) return Value(fromPython(o));
-  if (p.kind == ParamType::Boolean && PyBool_Check(o)) return Value(o == Py_True);
-  if (p.kind == ParamType::Currency && isDecimal(o)) return decimalValue(o);
-  const bool scalar = p.kind != ParamType::Variant && p.kind != ParamType::Object;
+  if (p.type == ParamKind::String && PyUnicode_Check(o)) return Value(fromPython(o));
+  if (p.type == ParamKind::Boolean && PyBool_Check(o)) return Value(o == Py_True);
+  if (p.type == ParamKind::Currency && isDecimal(o)) return decimalValue(o);
+  const bool scalar = p.type != ParamKind::Variant && p.type != ParamKind::Object && p.type != ParamKind::Dictionary;
   if (scalar && !scalarLike(o))
     callMistake(member,
-                "argument '" + nameText(p.name) + "' must be " + expected(p.kind) + ", not " + Py_TYPE(o)->tp_name);
+                "argument '" + nameText(p.name) + "' must be " + expected(p.type) + ", not " + Py_TYPE(o)->tp_name);
   Value v = toValue(o);
-  if (!scalar) return v;
-  try {
-    return intoLibrary([&]() -> Value {
-      switch (p.kind) {
-        case ParamType::String:
-          if (v.kind() != ValueKind::String) return Value(CStr(v));
-          break;
-        case ParamType::Integer:
-          if (v.kind() != ValueKind::Integer) return Value(CInt(v));
-          break;
-        case ParamType::Long:
-          if (v.kind() != ValueKind::Long) return Value(CLng(v));
-          break;
-        case ParamType::Double:
-          if (v.kind() != ValueKind::Double) return Value(CDbl(v));
-          break;
-        case ParamType::Currency:
-          if (v.kind() != ValueKind::Currency) return Value(CCur(v));
-          break;
-        case ParamType::Date:
-          if (v.kind() != ValueKind::Date) return Value(CDate(v));
-          break;
-        default: break;  // a Boolean argument follows the member's own rule for words
-      }
-      return std::move(v);
-    });
-  } catch (const Error&) {
-    raiseForParameter(member, p);
-  }
+  if (p.type == ParamKind::Variant) return v;
+  return intoLibrary([&] { return automation::convertArgument(v, p.type); });
 }
 
 size_t parameterIndex(const Form& form, StringView name) {
@@ -177,11 +140,9 @@ Member memberOf(StringView progId, const automation::MemberDescription& descript
   Member m{description.name, nameText(description.name), {}};
   for (const automation::MemberForm& f : description.forms) {
     Form form{f.kind,      f.returnsValue,
-              f.signature, parseParameters(f.signature),
-              {},          0,
+              f.signature, f.params,
+              f.result,    0,
               0,           automation::MemberHandle(progId, description.name, f.kind)};
-    if (const size_t as = f.signature.rfind(u") As "); f.returnsValue && as != String::npos)
-      form.resultType = f.signature.substr(as + 5);
     form.required = form.params.size();
     for (size_t i = form.params.size(); i-- > 0;) {
       if (form.params[i].optional) form.required = i;
@@ -199,26 +160,30 @@ namespace {
 Value invokeNamed(Object& object, const Member& member, const Form* form, CallKind kind, std::span<Value> values) {
   try {
     return form ? form->handle.invoke(object, values) : object.Invoke(member.name, kind, values);
-  } catch (const Error& e) {
-    Error named(e.number(), e.description(), object.TypeName() + u"." + member.name);
-    named.setDetail(e.detail());
-    throw named;
+  } catch (Error& e) {
+    e.setSource(object.TypeName() + u"." + member.name);
+    throw;
   }
 }
 
-// The argument at `index` converted for its parameter; a library failure of the
-// conversion names, as the member's own failures do, the class and member as its source
-// and the argument as its detail.
+// The argument at `index` (from 0) converted for its parameter; a library failure of the
+// conversion names, as the member's own failures do, the class and member as its source,
+// and the argument.
 Value converted(Object& object, const Member& member, const Form& form, size_t index, PyObject* o) {
   try {
     return argument(member, form.params[index], o);
-  } catch (py::error_already_set& e) {
-    if (isLibraryFailure(e)) {
-      const String source = object.TypeName() + u"." + member.name;
-      e.value().attr("source") = toPython(source);
-      e.value().attr("detail") = "argument " + std::to_string(index + 1) + " (" + nameText(form.params[index].name) +
-                                 ") of " + nameText(source);
+  } catch (Error& e) {
+    CallFailure& call = e.call();
+    if (!e.hasDetail()) {
+      call.fault = CallFailure::Fault::Argument;
+      call.argument = index + 1;
+      call.argumentName = form.params[index].name;
     }
+    if (call.fault == CallFailure::Fault::Argument && call.member.empty()) {
+      call.className = object.TypeName();
+      call.member = member.name;
+    }
+    e.setSource(object.TypeName() + u"." + member.name);
     throw;
   }
 }
@@ -296,10 +261,10 @@ void assign(Object& object, const Member& member, const py::args& index, py::han
   if (!form) form = member.find(CallKind::PropertySet);
   std::vector<Value> values;
   for (size_t i = 0; i < index.size(); ++i)
-    values.push_back(form && i < form->params.size() ? argument(member, form->params[i], index[i].ptr())
+    values.push_back(form && i < form->params.size() ? converted(object, member, *form, i, index[i].ptr())
                                                      : toValue(index[i]));
   if (form && !form->params.empty())
-    values.push_back(argument(member, form->params.back(), value.ptr()));
+    values.push_back(converted(object, member, *form, form->params.size() - 1, value.ptr()));
   else
     values.push_back(toValue(value));
   const bool isObject = values.back().isObject();

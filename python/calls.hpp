@@ -11,23 +11,27 @@
 // naming the parameter.
 #include <pybind11/pybind11.h>
 
+#include <optional>
 #include <vector>
 
 #include "brelmix/Automation.hpp"
 #include "brelmix/MemberHandle.hpp"
 #include "brelmix/Object.hpp"
-#include "signature.hpp"
 
 namespace brelmix::python {
 
 namespace py = pybind11;
 
+using automation::Parameter;
+using automation::ParamKind;
+
+// One way of reaching a member, as the registry describes it, and the member's handle.
 struct Form {
   CallKind kind;
   bool returnsValue;
   String signature;
-  std::vector<Parameter> params;
-  String resultType;                // "" for none
+  std::vector<Parameter> params;    // names for keyword arguments, kinds, defaults
+  std::optional<ParamKind> result;  // none for a Sub and the property assignments
   size_t required = 0;              // parameters before the first optional one
   size_t lastByRef = 0;             // one past the last by-reference parameter, 0 when none
   automation::MemberHandle handle;  // the member found once, reached without its name

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "text.hpp"
@@ -75,6 +76,15 @@ py::object& classOfNumber() {
   return *f;
 }
 
+// A failure of an argument's conversion, said as Python says its own call's mistakes:
+// "argument 'nit' of DigitoNit()"; "" for other failures.
+String argumentNote(const CallFailure& call) {
+  if (call.fault != CallFailure::Fault::Argument || call.member.empty()) return {};
+  const String argument =
+      call.argumentName.empty() ? fromUtf8(std::to_string(call.argument)) : u"'" + call.argumentName + u"'";
+  return u"argument " + argument + u" of " + call.member + u"()";
+}
+
 thread_local std::optional<py::error_already_set> kept;
 // How many threads hold a kept exception: every call into the library asks, and the usual
 // answer, none, costs no look-up of the thread's own.
@@ -92,6 +102,9 @@ void defineErrors(py::module_& m) {
     } catch (const Error& e) {
       py::object cls = classOfNumber()(e.number());
       py::object error = cls(e.number(), toPython(e.description()), toPython(e.source()), toPython(e.detail()));
+      // Notes are Python's from 3.11: before, the failure is raised without one.
+      if (const String note = argumentNote(e.call()); !note.empty() && py::hasattr(error, "add_note"))
+        error.attr("add_note")(toPython(note));
       PyErr_SetObject(cls.ptr(), error.ptr());
     } catch (const PythonFailure&) {
       PyErr_SetString(PyExc_RuntimeError, "a Python callback failed");

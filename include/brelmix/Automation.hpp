@@ -13,6 +13,7 @@
 //   brelmix::CreateObject(u"Brelmix.clNada");   // throws brelmix::Error, number() 429
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -39,11 +40,40 @@ BRELMIX_API Value CallByName(const Value& object, StringView name, CallKind kind
 
 namespace automation {
 
-// One way of reaching a member, with its signature in the hosts' own notation:
+// The kinds of value a member's parameters and results are declared with, in the hosts'
+// own names (kindName): Variant takes any value as it is, Object any object (or Nothing),
+// Dictionary a Scripting.Dictionary (or Nothing); the others are converted by the classic
+// conversions.
+enum class ParamKind : uint8_t { Variant, String, Integer, Long, Double, Currency, Date, Boolean, Object, Dictionary };
+
+// "String", "Long", "Variant"... as signatures write the kind.
+BRELMIX_API StringView kindName(ParamKind kind);
+
+// An argument converted to the kind of its parameter, by the rules every late-bound call
+// applies: CStr, CInt, CLng, CDbl, CCur and CDate; for a Boolean a Boolean as it is, the
+// words True/False (and Verdadero/Falso) of a text, and otherwise true exactly when the
+// value converted to Long is -1; a Variant as it is; an Object or Dictionary parameter
+// takes the value when it holds one of those (or Nothing), and fails with 13 otherwise.
+// Failures are the conversions' own: 13, 6, 94.
+BRELMIX_API Value convertArgument(const Value& argument, ParamKind kind);
+
+// One parameter of a member, as registered.
+struct Parameter {
+  String name;
+  ParamKind type = ParamKind::Variant;
+  bool optional = false;
+  bool byRef = false;  // what the member leaves in it is written back into the argument
+  Value defaultValue;  // what an omitted optional argument stands for
+};
+
+// One way of reaching a member: its parameters and the kind of its result, and its
+// signature in the hosts' own notation, made from them:
 // "Function ValueToDouble(valor As String, separador As String) As Double",
 // "Property Get FunSeparador() As String", "Sub NumeroSeparaDec(valor As String)".
 struct MemberForm {
   CallKind kind;
+  std::vector<Parameter> params;    // for a property assignment the value assigned is the last one
+  std::optional<ParamKind> result;  // none for a Sub and for the property assignments
   String signature;
   bool returnsValue;  // false for a Sub and for the property assignments
 };

@@ -11,6 +11,7 @@
 //     e.description();   // u"División por cero"
 //     e.source();        // u"Brelmix"
 //   }
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -60,6 +61,29 @@ BRELMIX_API String classicDescription(int32_t number);
 // The source text of failures raised by the library itself.
 inline constexpr char16_t kLibrarySource[] = u"Brelmix";
 
+// What a failed late-bound call names, recorded where it failed: the dispatch names the
+// class and member, and the count of arguments it takes; the binding names the argument
+// that did not convert. Each surface says it in its own words (Error::detail, Python's
+// notes).
+struct CallFailure {
+  enum class Fault : uint8_t {
+    None,              // the failure is not one of the call itself
+    NoMember,          // the class has no member of that name (or of that kind)
+    NoMemberToAssign,  // no member of that name can be assigned
+    ArgumentCount,     // the member takes fewer or more arguments than were given
+    Argument,          // an argument did not convert to its parameter
+    OutOfMemory,       // memory ran out inside the member
+  };
+  Fault fault = Fault::None;
+  String className;     // "clFunc"; empty while only the argument is known
+  String member;        // "ValueToDouble", as registered
+  size_t argument = 0;  // the argument's position, from 1
+  String argumentName;  // its parameter's name ("" when not known)
+  // The arguments the member takes (least to most) and how many were given; a property
+  // assignment's value is not counted.
+  size_t least = 0, most = 0, given = 0;
+};
+
 class BRELMIX_API Error : public std::exception {
  public:
   explicit Error(int32_t number, String description = {}, String source = kLibrarySource);
@@ -67,18 +91,25 @@ class BRELMIX_API Error : public std::exception {
   int32_t number() const noexcept { return number_; }
   const String& description() const noexcept { return description_; }
   const String& source() const noexcept { return source_; }
+  void setSource(String source) { source_ = std::move(source); }
   const char* what() const noexcept override { return what_.c_str(); }
   // What failed, for a late-bound caller: the class and member that do not exist, the
   // arguments a member takes, the argument that did not convert ("argument 2 (separador)
-  // of clFunc.ValueToDouble"). Empty when the failure names nothing more than its number.
-  const String& detail() const noexcept { return detail_; }
+  // of clFunc.ValueToDouble"): the text given to setDetail, or else the call's failure in
+  // words. Empty when the failure names nothing more than its number.
+  String detail() const;
   void setDetail(String detail) { detail_ = std::move(detail); }
+  // Whether the failure names anything beyond its number (a text or its call's failure).
+  bool hasDetail() const noexcept { return !detail_.empty() || call_.fault != CallFailure::Fault::None; }
+  const CallFailure& call() const noexcept { return call_; }
+  CallFailure& call() noexcept { return call_; }
 
  private:
   int32_t number_;
   String description_;
   String source_;
   String detail_;
+  CallFailure call_;
   std::string what_;
 };
 

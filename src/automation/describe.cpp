@@ -1,5 +1,6 @@
-// The description of the registered classes: members and their signatures in the hosts'
-// own notation, for listings and for hosts that print results.
+// The description of the registered classes: members, their parameters and results as
+// registered, and their signatures in the hosts' own notation, for listings, the Python
+// module and hosts that print results.
 #include <algorithm>
 
 #include "automation/describe.hpp"
@@ -30,27 +31,28 @@ String literalText(const Value& v) {
   }
 }
 
-String parameterList(const std::vector<ParamInfo>& params) {
+String parameterList(const std::vector<Parameter>& params) {
   String out = u"(";
   for (size_t i = 0; i < params.size(); ++i) {
-    const ParamInfo& p = params[i];
+    const Parameter& p = params[i];
     if (i > 0) out += u", ";
     if (p.optional) out += u"Optional ";
     if (p.byRef) out += u"ByRef ";
-    out += p.name + u" As " + p.type;
-    if (p.optional && !(p.defaultValue.isEmpty() && p.type == u"Variant")) out += u" = " + literalText(p.defaultValue);
+    out += p.name + u" As " + String(kindName(p.type));
+    if (p.optional && !(p.defaultValue.isEmpty() && p.type == ParamKind::Variant))
+      out += u" = " + literalText(p.defaultValue);
   }
   return out + u")";
 }
 
-String signature(const String& name, CallKind kind, const Callable& c) {
-  switch (kind) {
-    case CallKind::Method:
-      if (c.resultType.empty()) return u"Sub " + name + parameterList(c.params);
-      return u"Function " + name + parameterList(c.params) + u" As " + c.resultType;
-    case CallKind::PropertyGet: return u"Property Get " + name + parameterList(c.params) + u" As " + c.resultType;
-    case CallKind::PropertyLet: return u"Property Let " + name + parameterList(c.params);
-    case CallKind::PropertySet: return u"Property Set " + name + parameterList(c.params);
+// The form's signature, written from its records: the one place signatures are made.
+String signature(const String& name, const MemberForm& f) {
+  const String result = f.result ? u" As " + String(kindName(*f.result)) : String();
+  switch (f.kind) {
+    case CallKind::Method: return (f.result ? u"Function " : u"Sub ") + name + parameterList(f.params) + result;
+    case CallKind::PropertyGet: return u"Property Get " + name + parameterList(f.params) + result;
+    case CallKind::PropertyLet: return u"Property Let " + name + parameterList(f.params);
+    case CallKind::PropertySet: return u"Property Set " + name + parameterList(f.params);
   }
   return name;
 }
@@ -67,10 +69,12 @@ ClassDescription describeClass(const ClassInfo& info) {
                                                           {CallKind::PropertyGet, &m.get},
                                                           {CallKind::PropertyLet, &m.let},
                                                           {CallKind::PropertySet, &m.set}};
-    for (auto [kind, c] : forms)
-      if (*c)
-        md.forms.push_back(
-            {kind, signature(m.name, kind, *c), kind <= CallKind::PropertyGet && !c->resultType.empty()});
+    for (auto [kind, c] : forms) {
+      if (!*c) continue;
+      MemberForm f{kind, c->params, c->result, {}, kind <= CallKind::PropertyGet && c->result.has_value()};
+      f.signature = signature(m.name, f);
+      md.forms.push_back(std::move(f));
+    }
     d.members.push_back(std::move(md));
   }
   std::sort(d.members.begin(), d.members.end(),

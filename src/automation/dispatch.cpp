@@ -2,7 +2,6 @@
 // time or once through a MemberHandle.
 #include <algorithm>
 #include <new>
-#include <string>
 #include <typeindex>
 #include <typeinfo>
 
@@ -30,14 +29,18 @@ const Callable* formFor(const MemberInfo& m, CallKind kind) {
   return nullptr;
 }
 
-// "clFunc.ValueToDouble", as the registered names write it.
-String memberName(const ClassInfo* info, const MemberInfo* m, StringView name) {
-  return (info ? info->name : String(u"Object")) + u"." + (m ? m->name : String(name));
-}
-
-[[noreturn]] void fail(int32_t number, String detail) {
+// A failure of the call itself, naming the class and member as registered ("clFunc",
+// "ValueToDouble"), or as called when the class has no such member.
+[[noreturn]] void fail(int32_t number, CallFailure::Fault fault, const ClassInfo* info, const MemberInfo* m,
+                       StringView name, size_t least = 0, size_t most = 0, size_t given = 0) {
   Error failure(number);
-  failure.setDetail(std::move(detail));
+  CallFailure& call = failure.call();
+  call.fault = fault;
+  call.className = info ? info->name : String(u"Object");
+  call.member = m ? m->name : String(name);
+  call.least = least;
+  call.most = most;
+  call.given = given;
   throw failure;
 }
 
@@ -45,30 +48,30 @@ String memberName(const ClassInfo* info, const MemberInfo* m, StringView name) {
 // or kind).
 [[gnu::always_inline]] inline Value reach(Object& self, const ClassInfo* info, const MemberInfo* m, const Callable* c,
                                           StringView name, CallKind kind, std::span<Value> args) {
+  const bool assigning = kind == CallKind::PropertyLet || kind == CallKind::PropertySet;
   if (!c)
-    fail(errNoSuchMember,
-         u"no member " + memberName(info, m, name) +
-             String(kind == CallKind::PropertyLet || kind == CallKind::PropertySet ? u" to assign" : u""));
+    fail(errNoSuchMember, assigning ? CallFailure::Fault::NoMemberToAssign : CallFailure::Fault::NoMember, info, m,
+         name);
   if (args.size() < c->required || args.size() > c->params.size()) {
     // The value a property assignment carries is not one of the arguments a caller counts.
-    const size_t assigned = kind == CallKind::PropertyLet || kind == CallKind::PropertySet ? 1 : 0;
-    const size_t least = c->required - std::min(c->required, assigned), most = c->params.size() - assigned;
-    String expected = fromUtf8(std::to_string(least));
-    if (most != least) expected += u" to " + fromUtf8(std::to_string(most));
-    fail(errWrongArgumentCount,
-         memberName(info, m, name) + u" takes " + expected + (most == 1 ? u" argument, " : u" arguments, ") +
-             fromUtf8(std::to_string(args.size() - std::min(args.size(), assigned))) + u" given");
+    const size_t assigned = assigning ? 1 : 0;
+    fail(errWrongArgumentCount, CallFailure::Fault::ArgumentCount, info, m, name,
+         c->required - std::min(c->required, assigned), c->params.size() - assigned,
+         args.size() - std::min(args.size(), assigned));
   }
   try {
     return c->thunk(self, *c, args);
   } catch (Error& failure) {
     // An argument that did not convert: name the member it was given to.
-    if (failure.detail().rfind(u"argument ", 0) == 0 && failure.detail().find(u" of ") == String::npos)
-      failure.setDetail(failure.detail() + u" of " + memberName(info, m, name));
+    CallFailure& call = failure.call();
+    if (call.fault == CallFailure::Fault::Argument && call.member.empty()) {
+      call.className = info ? info->name : String(u"Object");
+      call.member = m ? m->name : String(name);
+    }
     throw;
   } catch (const std::bad_alloc&) {
     // Out of memory is the runtime's failure 7, as any other failure of a member.
-    fail(errOutOfMemory, u"in " + memberName(info, m, name));
+    fail(errOutOfMemory, CallFailure::Fault::OutOfMemory, info, m, name);
   }
 }
 
@@ -87,7 +90,7 @@ bool returnsValue(const Object& object, StringView member, CallKind kind) {
   if (!m) return true;
   const Callable* c = formFor(*m, kind);
   if (!c) return true;
-  return kind != CallKind::PropertyLet && kind != CallKind::PropertySet && !c->resultType.empty();
+  return kind != CallKind::PropertyLet && kind != CallKind::PropertySet && c->result.has_value();
 }
 
 MemberHandle::MemberHandle(StringView progId, StringView name, CallKind kind) : kind_(kind), name_(name) {
@@ -101,6 +104,8 @@ Value MemberHandle::invoke(Object& object, std::span<Value> args) const {
   if (callable_ && typeid(object) == class_->type) return reach(object, class_, member_, callable_, name_, kind_, args);
   return object.Invoke(name_, kind_, args);
 }
+
+Value convertArgument(const Value& argument, ParamKind kind) { return convertValue(argument, kind); }
 
 }  // namespace brelmix::automation
 

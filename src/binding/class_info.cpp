@@ -107,6 +107,13 @@ const MemberInfo* ClassInfo::find(StringView name) const {
   return nullptr;
 }
 
+StringView kindName(ParamKind kind) {
+  // In the order of ParamKind.
+  static constexpr StringView names[] = {u"Variant",  u"String", u"Integer", u"Long",   u"Double",
+                                         u"Currency", u"Date",   u"Boolean", u"Object", u"Dictionary"};
+  return names[static_cast<size_t>(kind)];
+}
+
 bool booleanArgument(const Value& v) {
   if (const bool* b = v.get<bool>()) return *b;
   if (const String* s = v.get<String>()) {

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "brelmix/Automation.hpp"
 #include "brelmix/MemberDoc.hpp"
 #include "brelmix/Object.hpp"
 #include "brelmix/String.hpp"
@@ -16,13 +18,9 @@
 
 namespace brelmix::automation {
 
-struct ParamInfo {
-  String name;
-  String type;  // "String", "Long", "Variant", ...
-  bool optional = false;
-  bool byRef = false;
-  Value defaultValue;  // what an omitted optional argument stands for
-};
+// A parameter as registered: its name, kind (kindName gives its name in signatures),
+// whether it is optional or by reference, and its default.
+using ParamInfo = Parameter;
 
 struct Callable;
 // Converts the arguments, calls the C++ member and converts its result.
@@ -34,9 +32,9 @@ struct Callable {
   // The C++ member function pointer, stored as bytes and read back by the thunk that was
   // instantiated for its exact type.
   alignas(std::max_align_t) unsigned char function[2 * sizeof(void*)] = {};
-  std::vector<ParamInfo> params;  // for PropertyLet/Set the value assigned is the last one
-  size_t required = 0;            // parameters before the first optional one
-  String resultType;              // "" for none
+  std::vector<ParamInfo> params;    // for PropertyLet/Set the value assigned is the last one
+  size_t required = 0;              // parameters before the first optional one
+  std::optional<ParamKind> result;  // none for a Sub and a property assignment
 
   explicit operator bool() const { return thunk != nullptr; }
 };

@@ -50,47 +50,61 @@ inline constexpr bool kIsScalar =
     std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, double> ||
     std::is_same_v<T, Currency> || std::is_same_v<T, Date> || std::is_same_v<T, bool>;
 
-// The parameter and result types the late-bound world knows, in the hosts' names.
+// The kind of parameter or result a C++ type is declared as.
 template <class T>
-constexpr const char16_t* typeName() {
+constexpr ParamKind kindOf() {
   if constexpr (std::is_same_v<T, int16_t>)
-    return u"Integer";
+    return ParamKind::Integer;
   else if constexpr (std::is_same_v<T, int32_t>)
-    return u"Long";
+    return ParamKind::Long;
   else if constexpr (std::is_same_v<T, double>)
-    return u"Double";
+    return ParamKind::Double;
   else if constexpr (std::is_same_v<T, Currency>)
-    return u"Currency";
+    return ParamKind::Currency;
   else if constexpr (std::is_same_v<T, Date>)
-    return u"Date";
+    return ParamKind::Date;
   else if constexpr (std::is_same_v<T, bool>)
-    return u"Boolean";
+    return ParamKind::Boolean;
   else if constexpr (std::is_same_v<T, String> || std::is_same_v<T, StringView>)
-    return u"String";
+    return ParamKind::String;
   else if constexpr (std::is_same_v<T, Value>)
-    return u"Variant";
+    return ParamKind::Variant;
   else if constexpr (std::is_same_v<T, Dictionary::Entries>)
-    return u"Dictionary";
+    return ParamKind::Dictionary;
   else if constexpr (kIsObjectPointer<T> || std::is_base_of_v<Object, T>)
-    return u"Object";
+    return ParamKind::Object;
   else
     static_assert(sizeof(T) == 0, "type not supported by late-bound calls");
 }
 
+// An argument as a parameter of the kind takes it: the one place the classic conversions
+// are chosen by kind, for the member's own parameters (Arg) and for surfaces that convert
+// before calling (convertArgument). A value already of the kind is returned as it is.
+inline Value convertValue(const Value& v, ParamKind kind) {
+  switch (kind) {
+    case ParamKind::Variant: return v;
+    case ParamKind::String: return v.get<String>() ? v : Value(CStr(v));
+    case ParamKind::Integer: return Value(CInt(v));
+    case ParamKind::Long: return Value(CLng(v));
+    case ParamKind::Double: return Value(CDbl(v));
+    case ParamKind::Currency: return Value(CCur(v));
+    case ParamKind::Date: return Value(CDate(v));
+    case ParamKind::Boolean: return Value(booleanArgument(v));
+    case ParamKind::Object: objectParameter(v); return v;
+    case ParamKind::Dictionary: {
+      const std::shared_ptr<Object>& o = objectParameter(v);
+      if (o && !dynamic_cast<const Dictionary*>(o.get())) raise(errTypeMismatch);
+      return v;
+    }
+  }
+  return v;
+}
+
+// A scalar parameter's value: as it is when the argument already holds one, else converted.
 template <class T>
 T scalarFrom(const Value& v) {
-  if constexpr (std::is_same_v<T, int16_t>)
-    return CInt(v);
-  else if constexpr (std::is_same_v<T, int32_t>)
-    return CLng(v);
-  else if constexpr (std::is_same_v<T, double>)
-    return CDbl(v);
-  else if constexpr (std::is_same_v<T, Currency>)
-    return CCur(v);
-  else if constexpr (std::is_same_v<T, Date>)
-    return CDate(v);
-  else
-    return booleanArgument(v);
+  if (const T* same = v.get<T>()) return *same;
+  return *convertValue(v, kindOf<T>()).template get<T>();
 }
 
 // Where an argument comes from: the caller's slot, or the registered default of an
@@ -122,8 +136,10 @@ class Arg {
       // A text argument reaches a const String& without a copy.
       if (const String* s = v.get<String>(); s && !kByRef)
         held_ = s;
+      else if (s)
+        own_ = *s;
       else
-        own_ = CStr(v);
+        own_ = *convertValue(v, ParamKind::String).template get<String>();
     } else if constexpr (kIsScalar<T>) {
       own_ = scalarFrom<T>(v);
     } else if constexpr (kIsObjectPointer<T>) {

@@ -81,9 +81,11 @@ struct Converted<A0, A...> {
   // The first argument that does not convert names itself in the failure.
   explicit Converted(const Slot* slots) try : head(slots[0]), tail(slots + 1) {
   } catch (Error& failure) {
-    if (failure.detail().empty())
-      failure.setDetail(u"argument " + fromUtf8(std::to_string(slots[0].position)) +
-                        (slots[0].name ? u" (" + *slots[0].name + u")" : String()));
+    if (!failure.hasDetail()) {
+      failure.call().fault = CallFailure::Fault::Argument;
+      failure.call().argument = slots[0].position;
+      if (slots[0].name) failure.call().argumentName = *slots[0].name;
+    }
     throw;
   }
   Arg<A0> head;
@@ -126,7 +128,7 @@ struct ThunkOf<C, F, std::tuple<A...>> {
   }
   static void describe(Callable& c) {
     size_t i = 0;
-    ((c.params[i].type = typeName<std::remove_cvref_t<A>>(), c.params[i].byRef = Arg<A>::kByRef, ++i), ...);
+    ((c.params[i].type = kindOf<std::remove_cvref_t<A>>(), c.params[i].byRef = Arg<A>::kByRef, ++i), ...);
   }
 };
 
@@ -140,7 +142,7 @@ Callable makeCallable(F f, std::span<const Param> params) {
   c.params.resize(Traits::kArity);
   ThunkOf<C, F, typename Traits::Args>::describe(c);
   using R = typename Traits::Result;
-  if constexpr (!std::is_void_v<R>) c.resultType = typeName<std::remove_cvref_t<R>>();
+  if constexpr (!std::is_void_v<R>) c.result = kindOf<std::remove_cvref_t<R>>();
   c.required = params.size();
   for (size_t i = 0; i < params.size(); ++i) {
     c.params[i].name = params[i].name;

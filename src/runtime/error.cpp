@@ -51,6 +51,39 @@ Error::Error(int32_t number, String description, String source)
   what_ = std::to_string(number_) + " " + toUtf8(description_);
 }
 
+namespace {
+
+String countText(size_t n) { return fromUtf8(std::to_string(n)); }
+
+// "clFunc.ValueToDouble", or the member alone when the class is not known.
+String memberText(const CallFailure& c) { return c.className.empty() ? c.member : c.className + u"." + c.member; }
+
+}  // namespace
+
+String Error::detail() const {
+  if (!detail_.empty()) return detail_;
+  const CallFailure& c = call_;
+  switch (c.fault) {
+    case CallFailure::Fault::None: break;
+    case CallFailure::Fault::NoMember: return u"no member " + memberText(c);
+    case CallFailure::Fault::NoMemberToAssign: return u"no member " + memberText(c) + u" to assign";
+    case CallFailure::Fault::ArgumentCount: {
+      String expected = countText(c.least);
+      if (c.most != c.least) expected += u" to " + countText(c.most);
+      return memberText(c) + u" takes " + expected + (c.most == 1 ? u" argument, " : u" arguments, ") +
+             countText(c.given) + u" given";
+    }
+    case CallFailure::Fault::Argument: {
+      String out = u"argument " + countText(c.argument);
+      if (!c.argumentName.empty()) out += u" (" + c.argumentName + u")";
+      if (!c.member.empty()) out += u" of " + memberText(c);
+      return out;
+    }
+    case CallFailure::Fault::OutOfMemory: return u"in " + memberText(c);
+  }
+  return {};
+}
+
 void raise(int32_t number) { throw Error(number); }
 void raise(int32_t number, String description) { throw Error(number, std::move(description)); }
 

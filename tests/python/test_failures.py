@@ -1,5 +1,7 @@
 """Failures of the library raised as brelmix.Error with the classic number and the
 Spanish description."""
+import decimal
+
 import pytest
 
 import brelmix
@@ -67,6 +69,24 @@ def test_values_that_do_not_convert_are_noted_with_their_parameter(func, call, n
     assert raised.value.number == number
     notes = getattr(raised.value, "__notes__", [])
     assert len(notes) == 1 and notes[0].startswith("argument '") and parameter in notes[0]
+
+
+@pytest.mark.parametrize("value", [decimal.Decimal("1e30"), 1e30], ids=["decimal", "float"])
+def test_a_value_beyond_currency_names_the_member_and_the_argument(func, value):
+    with pytest.raises(OverflowError) as raised:
+        func.CalcVU(value, 3)
+    e = raised.value
+    assert (e.number, e.source, e.detail) == (6, "clFunc.CalcVU", "argument 1 (valor) of clFunc.CalcVU")
+    assert e.__notes__ == ["argument 'valor' of CalcVU()"]
+
+
+def test_an_assigned_value_that_does_not_convert_names_the_property():
+    bar = brelmix.clBarPgs()
+    with pytest.raises(TypeError) as raised:
+        bar.BarValor = "diez"
+    e = raised.value
+    assert (e.number, e.source, e.detail) == (13, "clBarPgs.BarValor", "argument 1 (valor) of clBarPgs.BarValor")
+    assert e.__notes__ == ["argument 'valor' of BarValor()"]
 
 
 @pytest.mark.parametrize("call, number, builtin", [
