@@ -57,8 +57,8 @@ std::array<uint8_t, 20> sha1(const std::string& message) {
 bool ownClass(const ClassInfo& info) { return sameName(info.progId.substr(0, 8), u"BRELMIX."); }
 
 // The type of a parameter or result as the hosts write it: the one place that reads
-// ParamInfo::type and Callable::resultType.
-String hostTypeOf(const String& type) { return type; }
+// ParamInfo::type and Callable::result.
+String hostTypeOf(ParamKind kind) { return String(kindName(kind)); }
 
 std::string quoted(const String& text) {
   std::string out = "\"";
@@ -128,12 +128,13 @@ void member(std::string& out, const ClassInfo& info, const MemberInfo& m) {
   const std::string id = "[id(" + std::to_string(dispatchId(m.name)) + ")";
   const std::string name = toUtf8(m.name);
   if (m.method) {
-    const std::string result = m.method.resultType.empty() ? "void" : comType(hostTypeOf(m.method.resultType));
+    const std::string result = !m.method.result ? "void" : comType(hostTypeOf(*m.method.result));
     out += "    " + id + help + "]\n    " + result + " " + name + parameterList(m.method.params) + ";\n";
   }
   if (m.get)
-    out += "    " + id + ", propget" + help + "]\n    " + comType(hostTypeOf(m.get.resultType)) + " " + name +
-           parameterList(m.get.params) + ";\n";
+    out += "    " + id + ", propget" + help + "]\n    " +
+           comType(hostTypeOf(m.get.result.value_or(ParamKind::Variant))) + " " + name + parameterList(m.get.params) +
+           ";\n";
   if (m.let) out += "    " + id + ", propput" + help + "]\n    void " + name + parameterList(m.let.params) + ";\n";
   if (m.set) out += "    " + id + ", propputref" + help + "]\n    void " + name + parameterList(m.set.params) + ";\n";
 }
