@@ -4,6 +4,7 @@
 #include "automation/registry.hpp"
 #include "calc/calc_registration.hpp"
 #include "charts/charts_registration.hpp"
+#include "clfunc/parts.hpp"
 #include "dates/dates_registration.hpp"
 #include "documents/documents_registration.hpp"
 #include "files/files_registration.hpp"
@@ -20,6 +21,7 @@ namespace brelmix::automation {
 void registerLibraryClasses(ClassTable& table) {
   table.add<clToolIni>(u"Brelmix.clToolIni", registerToolIniMembers);
   table.add<clFunc>(u"Brelmix.clFunc", [](Members<clFunc>& m) {
+    clfunc::enterParts(m);
     registerCoercionMembers(m);
     registerNumberFormatMembers(m);
     registerRoundingMembers(m);

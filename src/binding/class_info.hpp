@@ -25,6 +25,9 @@ using ParamInfo = Parameter;
 struct Callable;
 // Converts the arguments, calls the C++ member and converts its result.
 using Thunk = Value (*)(Object& self, const Callable& callable, std::span<Value> args);
+// The part of a composed object that declares a member (clFunc is made of parts that are
+// not objects themselves), reached from the object by a cast its composition defines.
+using PartOf = void* (*)(Object& self);
 
 // One way of reaching a member: the C++ member function behind it and its parameters.
 struct Callable {
@@ -32,6 +35,7 @@ struct Callable {
   // The C++ member function pointer, stored as bytes and read back by the thunk that was
   // instantiated for its exact type.
   alignas(std::max_align_t) unsigned char function[2 * sizeof(void*)] = {};
+  PartOf part = nullptr;            // for a member of a part; nullptr when the object declares it
   std::vector<ParamInfo> params;    // for PropertyLet/Set the value assigned is the last one
   size_t required = 0;              // parameters before the first optional one
   std::optional<ParamKind> result;  // none for a Sub and a property assignment

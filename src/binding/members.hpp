@@ -4,15 +4,20 @@
 // automation layer calls them in a fixed order:
 //
 //   void registerQueryMembers(automation::Members<clFunc>& m) {
-//     m.method(u"Fmto", &clFunc::Fmto, u"texto", u"tipoValor");
-//     m.method(u"qryDBJetExterna", &clFunc::qryDBJetExterna, u"motor", u"baseDatos", opt(u"clave", u""));
-//     m.property(u"FunWhere", &clFunc::FunWhere, &clFunc::FunWhere);
-//     m.readOnly(u"FunUpdate", &clFunc::FunUpdate);
+//     m.method(u"Fmto", &Sql::Fmto, u"texto", u"tipoValor");
+//     m.method(u"qryDBJetExterna", &Sql::qryDBJetExterna, u"motor", u"baseDatos", opt(u"clave", u""));
+//     m.property(u"FunWhere", &Sql::FunWhere, &Sql::FunWhere);
+//     m.readOnly(u"FunUpdate", &Sql::FunUpdate);
 //     m.document(queryDocs());
 //   }
 //
 // Each registration function ends by adding its members' documentation, written beside it
 // in <area>_docs.cpp (binding/member_doc.hpp).
+//
+// A member is a member function of the class or of one of its bases. A class composed of
+// parts that are not objects themselves (clFunc and its clfunc:: parts) enters each part
+// with the cast from the object to it before the parts' members are added; a subsystem
+// then names its own part's members (`&clfunc::Sql::Fmto`) without seeing the whole class.
 //
 // Parameter names are given in order, one per C++ parameter (checked when compiling);
 // `opt(name, default)` marks an optional one and the value an omitted argument stands
@@ -29,6 +34,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "binding/class_info.hpp"
 #include "binding/convert.hpp"
@@ -100,6 +106,16 @@ auto& argumentAt(C& converted) {
     return argumentAt<I - 1>(converted.tail);
 }
 
+// The object or part that declares the member: an object's own class or base is reached by
+// a static cast, a part of a composed object by the cast its composition entered.
+template <class C>
+C& declaring(Object& self, const Callable& c) {
+  if constexpr (std::is_base_of_v<Object, C>)
+    return static_cast<C&>(self);
+  else
+    return *static_cast<C*>(c.part(self));
+}
+
 template <class C, class F, class... A, size_t... I>
 Value callWith(Object& self, const Callable& c, std::span<Value> args, std::index_sequence<I...>) {
   using R = typename FunctionTraits<F>::Result;
@@ -107,7 +123,7 @@ Value callWith(Object& self, const Callable& c, std::span<Value> args, std::inde
       Slot{I < args.size() ? &args[I] : nullptr, &c.params[I].defaultValue, I + 1, &c.params[I].name}..., Slot{}};
   Converted<A...> converted(slots);
   F f = functionOf<F>(c);
-  C& object = static_cast<C&>(self);
+  C& object = declaring<C>(self, c);
   if constexpr (std::is_void_v<R>) {
     (object.*f)(argumentAt<I>(converted).get()...);
     (argumentAt<I>(converted).writeBack(), ...);
@@ -132,13 +148,15 @@ struct ThunkOf<C, F, std::tuple<A...>> {
   }
 };
 
-template <class C, class F>
-Callable makeCallable(F f, std::span<const Param> params) {
+template <class F>
+Callable makeCallable(F f, std::span<const Param> params, PartOf part) {
   using Traits = FunctionTraits<F>;
+  using C = typename Traits::Class;
   static_assert(sizeof(F) <= sizeof(Callable::function), "member function pointer too large");
   Callable c;
   c.thunk = &ThunkOf<C, F, typename Traits::Args>::call;
   std::memcpy(c.function, &f, sizeof(F));
+  c.part = part;
   c.params.resize(Traits::kArity);
   ThunkOf<C, F, typename Traits::Args>::describe(c);
   using R = typename Traits::Result;
@@ -162,33 +180,43 @@ class Members {
  public:
   explicit Members(ClassInfo& info) : info_(info) {}
 
+  // Enters a part P of a composed class C with the cast from an object of C to it; the
+  // part's members can be added from then on.
+  template <class P>
+  Members& part(PartOf cast) {
+    static_assert(!std::is_base_of_v<Object, P>, "an object's bases are reached without a cast");
+    parts_.emplace_back(typeid(P), cast);
+    return *this;
+  }
+
   template <class F, class... P>
   Members& method(StringView name, F function, P... params) {
     static_assert(sizeof...(P) == detail::FunctionTraits<F>::kArity, "one name per parameter");
     const Param list[] = {Param(params)..., Param(u"")};
-    set(info_.member(name).method, detail::makeCallable<C>(function, std::span(list, sizeof...(P))));
+    set(info_.member(name).method, detail::makeCallable(function, std::span(list, sizeof...(P)),
+                                                        partOf<typename detail::FunctionTraits<F>::Class>()));
     return *this;
   }
 
   // A property read and assigned (`Set` instead of `Let` when the value is an object).
-  template <class R, class... G, class... S, class... P>
-  Members& property(StringView name, R (C::*getter)(G...) const, void (C::*setter)(S...), P... index) {
+  template <class D, class R, class... G, class... S, class... P>
+  Members& property(StringView name, R (D::*getter)(G...) const, void (D::*setter)(S...), P... index) {
     static_assert(sizeof...(G) == sizeof...(P) && sizeof...(S) == sizeof...(P) + 1, "one name per index parameter");
     readOnly(name, getter, index...);
     const Param list[] = {Param(index)..., Param(u"valor")};
     using V = std::remove_cvref_t<decltype(std::get<sizeof...(P)>(std::declval<std::tuple<S...>>()))>;
     MemberInfo& m = info_.member(name);
-    Callable c = detail::makeCallable<C>(setter, std::span(list, sizeof...(P) + 1));
+    Callable c = detail::makeCallable(setter, std::span(list, sizeof...(P) + 1), partOf<D>());
     if constexpr (kIsObjectPointer<V> || std::is_same_v<V, Value>) set(m.set, c);
     if constexpr (!kIsObjectPointer<V>) set(m.let, std::move(c));
     return *this;
   }
 
-  template <class R, class... G, class... P>
-  Members& readOnly(StringView name, R (C::*getter)(G...) const, P... index) {
+  template <class D, class R, class... G, class... P>
+  Members& readOnly(StringView name, R (D::*getter)(G...) const, P... index) {
     static_assert(sizeof...(G) == sizeof...(P), "one name per index parameter");
     const Param list[] = {Param(index)..., Param(u"")};
-    set(info_.member(name).get, detail::makeCallable<C>(getter, std::span(list, sizeof...(P))));
+    set(info_.member(name).get, detail::makeCallable(getter, std::span(list, sizeof...(P)), partOf<D>()));
     return *this;
   }
 
@@ -199,11 +227,25 @@ class Members {
   }
 
  private:
+  // The cast to the part D declares a member in; none for a member of C or of its bases,
+  // which are objects (D is then C itself or a base of it).
+  template <class D>
+  PartOf partOf() const {
+    if constexpr (std::is_base_of_v<Object, D>) {
+      static_assert(std::is_base_of_v<D, C>, "a member of another class");
+      return nullptr;
+    } else {
+      for (const auto& [type, cast] : parts_)
+        if (type == typeid(D)) return cast;
+      throw std::logic_error("a member of a part that was not entered");
+    }
+  }
   static void set(Callable& slot, Callable c) {
     if (slot) throw std::logic_error("member registered twice");
     slot = std::move(c);
   }
   ClassInfo& info_;
+  std::vector<std::pair<std::type_index, PartOf>> parts_;
 };
 
 // A new member table for C under a programmatic identifier ("Brelmix.clFunc"), its name

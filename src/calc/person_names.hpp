@@ -2,8 +2,6 @@
 // The given names of a person as SeparaNombres leaves them in a clFunc (FunPrimerNombre,
 // FunSegundoNombre), and the rule that splits them.
 #include "brelmix/String.hpp"
-#include "brelmix/clFunc.hpp"
-#include "frame/slice_store.hpp"
 
 namespace brelmix::calc {
 

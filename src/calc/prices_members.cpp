@@ -1,6 +1,6 @@
 // The price, tax and withholding members of clFunc.
 #include "brelmix/MessageBox.hpp"
-#include "brelmix/clFunc.hpp"
+#include "brelmix/clfunc/Calculations.hpp"
 #include "calc/prices.hpp"
 #include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
@@ -24,55 +24,58 @@ Currency hastaDondeLlegue(StringView etiqueta, Rule&& rule) {
 }
 }  // namespace
 
-Currency clFunc::CalculaPrecioUtilidad(double utilidad, Currency costo1, Currency costo2, const String& tipoCosto) {
+Currency clfunc::Calculations::CalculaPrecioUtilidad(double utilidad, Currency costo1, Currency costo2,
+                                                     const String& tipoCosto) {
   return calc::CalculaPrecioUtilidad(utilidad, costo1, costo2, tipoCosto);
 }
 
-Currency clFunc::ValorPorciento(Currency valor, double porcentaje, int16_t decimales) {
+Currency clfunc::Calculations::ValorPorciento(Currency valor, double porcentaje, int16_t decimales) {
   return calc::ValorPorciento(valor, porcentaje, decimales);
 }
 
-Currency clFunc::CalcValSobretasa(Currency valor, double cantidad, double tarifa, int16_t decimales) {
+Currency clfunc::Calculations::CalcValSobretasa(Currency valor, double cantidad, double tarifa, int16_t decimales) {
   return calc::CalcValSobretasa(valor, cantidad, tarifa, decimales);
 }
 
-double clFunc::CalPorceUtil(Currency costo, Currency precio, bool enPorcentaje) {
+double clfunc::Calculations::CalPorceUtil(Currency costo, Currency precio, bool enPorcentaje) {
   return calc::CalPorceUtil(costo, precio, enPorcentaje);
 }
 
-double clFunc::CalUtilidadVentas(Currency costo, Currency precio, bool enPorcentaje) {
+double clfunc::Calculations::CalUtilidadVentas(Currency costo, Currency precio, bool enPorcentaje) {
   return calc::CalUtilidadVentas(costo, precio, enPorcentaje);
 }
 
-double clFunc::PorcentUtilidad(Currency costo, Currency precio, bool enPorcentaje) {
+double clfunc::Calculations::PorcentUtilidad(Currency costo, Currency precio, bool enPorcentaje) {
   return calc::PorcentUtilidad(costo, precio, enPorcentaje);
 }
 
-Currency clFunc::CalcVU(Currency valor, double cantidad) { return calc::CalcVU(valor, cantidad); }
+Currency clfunc::Calculations::CalcVU(Currency valor, double cantidad) { return calc::CalcVU(valor, cantidad); }
 
-Currency clFunc::CalcBaseNeto(Currency mensual, int32_t dias, const String& tipoSalario, int32_t decimales) {
+Currency clfunc::Calculations::CalcBaseNeto(Currency mensual, int32_t dias, const String& tipoSalario,
+                                            int32_t decimales) {
   return detail::reported(u"Calc Base neto", detail::kBoxReport, mensual,
                           [&] { return calc::CalcBaseNeto(mensual, dias, tipoSalario, decimales); });
 }
 
-Currency clFunc::CalcValorOnBase(Currency base, double porcentaje, int32_t dias, int32_t decimales) {
+Currency clfunc::Calculations::CalcValorOnBase(Currency base, double porcentaje, int32_t dias, int32_t decimales) {
   return hastaDondeLlegue(u"Calc valor on base", [&](Currency& resultado) {
     calc::CalcValorOnBase(resultado, base, porcentaje, dias, decimales);
   });
 }
 
-Currency clFunc::CalcBaseUnitario(Currency valor, int32_t dias, const String& tipoSalario) {
+Currency clfunc::Calculations::CalcBaseUnitario(Currency valor, int32_t dias, const String& tipoSalario) {
   return detail::reported(u"Calc Base unitario", detail::kBoxReport, Currency(0),
                           [&] { return calc::CalcBaseUnitario(valor, dias, tipoSalario); });
 }
 
-Currency clFunc::ValorAntesIVA(Currency total, double impuesto, const String& tipoImpuesto, int16_t decimales) {
+Currency clfunc::Calculations::ValorAntesIVA(Currency total, double impuesto, const String& tipoImpuesto,
+                                             int16_t decimales) {
   return hastaDondeLlegue(u"vr antes de iva", [&](Currency& resultado) {
     calc::ValorAntesIVA(resultado, total, impuesto, tipoImpuesto, decimales);
   });
 }
 
-double clFunc::SetTarifaBase(Currency base, Currency impuesto) {
+double clfunc::Calculations::SetTarifaBase(Currency base, Currency impuesto) {
   try {
     return calc::SetTarifaBase(base, impuesto);
   } catch (...) {
@@ -81,11 +84,11 @@ double clFunc::SetTarifaBase(Currency base, Currency impuesto) {
   }
 }
 
-Currency clFunc::GetBaseRetencion(Currency valor, double exento, Currency tope, bool sinTope) {
+Currency clfunc::Calculations::GetBaseRetencion(Currency valor, double exento, Currency tope, bool sinTope) {
   return calc::GetBaseRetencion(valor, exento, tope, sinTope);
 }
 
-bool clFunc::BaseRetencionOk(Currency base, const String& tipoRetencion, bool ofrecerContinuar) {
+bool clfunc::Calculations::BaseRetencionOk(Currency base, const String& tipoRetencion, bool ofrecerContinuar) {
   if (base > Currency(0)) return true;
   const String prompt = calc::WithholdingBasePrompt(tipoRetencion, ofrecerContinuar);
   if (ofrecerContinuar) return MsgBox(prompt, detail::kBoxWarningYesNoCancel, kTituloRetencion) == vbYes;
@@ -93,7 +96,7 @@ bool clFunc::BaseRetencionOk(Currency base, const String& tipoRetencion, bool of
   return false;
 }
 
-Currency clFunc::GetBaseSalIngegral(Currency salario, double porcentaje) {
+Currency clfunc::Calculations::GetBaseSalIngegral(Currency salario, double porcentaje) {
   return calc::GetBaseSalIngegral(salario, porcentaje);
 }
 

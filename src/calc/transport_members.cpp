@@ -1,15 +1,22 @@
 // The transport, fuel and document members of clFunc.
 #include "brelmix/MessageBox.hpp"
-#include "brelmix/clFunc.hpp"
+#include "brelmix/clfunc/Calculations.hpp"
 #include "calc/authorization.hpp"
 #include "calc/documents.hpp"
 #include "calc/person_names.hpp"
 #include "calc/transport.hpp"
 #include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
+#include "numbers/text_helpers.hpp"
 #include "sql/query_texts.hpp"
 
 namespace brelmix {
+
+clfunc::Calculations::Calculations(detail::QueryTexts& queries)
+    : names_(std::make_unique<detail::PersonNames>()), queries_(&queries) {
+  names_->reset();
+}
+clfunc::Calculations::~Calculations() = default;
 
 namespace {
 
@@ -22,52 +29,54 @@ bool settle(const calc::Hallazgo& hallazgo) {
 
 }  // namespace
 
-bool clFunc::FletesOk(bool requerido, Currency flete, const String& destino, bool ofrecerContinuar) {
+bool clfunc::Calculations::FletesOk(bool requerido, Currency flete, const String& destino, bool ofrecerContinuar) {
   return settle(calc::FletesOk(requerido, flete, destino, ofrecerContinuar));
 }
 
-double clFunc::PesoFlete(double pesoTotal, Currency cantidadTotal, Currency cantidadLinea) {
+double clfunc::Calculations::PesoFlete(double pesoTotal, Currency cantidadTotal, Currency cantidadLinea) {
   return calc::PesoFlete(pesoTotal, cantidadTotal, cantidadLinea);
 }
 
-bool clFunc::ValidaPesoTon(double peso, const String& unidad) { return settle(calc::ValidaPesoTon(peso, unidad)); }
+bool clfunc::Calculations::ValidaPesoTon(double peso, const String& unidad) {
+  return settle(calc::ValidaPesoTon(peso, unidad));
+}
 
-bool clFunc::PlacaVehOk(const String& placa) {
+bool clfunc::Calculations::PlacaVehOk(const String& placa) {
   return detail::reported(u"placa veh Ok", detail::kBoxReport, false, [&] { return settle(calc::PlacaVehOk(placa)); });
 }
 
-bool clFunc::PlacaRemqOk(const String& placa, bool ofrecerContinuar) {
+bool clfunc::Calculations::PlacaRemqOk(const String& placa, bool ofrecerContinuar) {
   return settle(calc::PlacaRemqOk(placa, ofrecerContinuar));
 }
 
-bool clFunc::RequierePedido(const String& codigo, bool ofrecerContinuar) {
+bool clfunc::Calculations::RequierePedido(const String& codigo, bool ofrecerContinuar) {
   return settle(calc::RequierePedido(codigo, ofrecerContinuar));
 }
 
-double clFunc::GalonesSurtidor(double inicial, double final, double capacidad) {
+double clfunc::Calculations::GalonesSurtidor(double inicial, double final, double capacidad) {
   return calc::GalonesSurtidor(inicial, final, capacidad);
 }
 
-double clFunc::VolRectangulo(double largo, double ancho, double alto) {
+double clfunc::Calculations::VolRectangulo(double largo, double ancho, double alto) {
   return calc::VolRectangulo(largo, ancho, alto);
 }
 
-double clFunc::VolCilindro(double diametro, double alto) { return calc::VolCilindro(diametro, alto); }
+double clfunc::Calculations::VolCilindro(double diametro, double alto) { return calc::VolCilindro(diametro, alto); }
 
-bool clFunc::ValidaRegimen(const String& regimen, const String& tipoPersona) {
+bool clfunc::Calculations::ValidaRegimen(const String& regimen, const String& tipoPersona) {
   return settle(calc::ValidaRegimen(regimen, tipoPersona));
 }
 
-String clFunc::GetTipoDocNoInvent() { return calc::kTipoDocNoInvent; }
-String clFunc::GetTipoDocFco() { return calc::kTipoDocFco; }
-String clFunc::GetTipoDocDfo() { return calc::kTipoDocDfo; }
-String clFunc::GetTipoDocFcr() { return calc::kTipoDocFcr; }
-String clFunc::GetTipoDocDfc() { return calc::kTipoDocDfc; }
+String clfunc::Calculations::GetTipoDocNoInvent() { return calc::kTipoDocNoInvent; }
+String clfunc::Calculations::GetTipoDocFco() { return calc::kTipoDocFco; }
+String clfunc::Calculations::GetTipoDocDfo() { return calc::kTipoDocDfo; }
+String clfunc::Calculations::GetTipoDocFcr() { return calc::kTipoDocFcr; }
+String clfunc::Calculations::GetTipoDocDfc() { return calc::kTipoDocDfc; }
 
-int16_t clFunc::NivelCuentaPuc(const String& cuenta) { return calc::NivelCuentaPuc(cuenta); }
+int16_t clfunc::Calculations::NivelCuentaPuc(const String& cuenta) { return calc::NivelCuentaPuc(cuenta); }
 
-bool clFunc::DocQuery(const String& tipoDoc) {
-  auto& q = slice<detail::QueryTexts>();
+bool clfunc::Calculations::DocQuery(const String& tipoDoc) {
+  auto& q = *queries_;
   const std::optional<calc::DocTable> t = calc::DocumentTable(tipoDoc);
   q.funQryTable = t ? t->tabla : calc::kDocDesconocido;
   q.funQryNumero = t ? t->numero : calc::kDocDesconocido;
@@ -75,8 +84,8 @@ bool clFunc::DocQuery(const String& tipoDoc) {
   return t.has_value();
 }
 
-bool clFunc::SeparaNombres(const String& nombres) {
-  auto& n = slice<detail::PersonNames>();
+bool clfunc::Calculations::SeparaNombres(const String& nombres) {
+  auto& n = *names_;
   n.reset();
   try {
     n.nombres = calc::SeparaNombres(nombres);
@@ -88,13 +97,14 @@ bool clFunc::SeparaNombres(const String& nombres) {
   }
 }
 
-String clFunc::FunPrimerNombre() const { return slice<detail::PersonNames>().nombres.primero; }
-String clFunc::FunSegundoNombre() const { return slice<detail::PersonNames>().nombres.segundo; }
+String clfunc::Calculations::FunPrimerNombre() const { return names_->nombres.primero; }
+String clfunc::Calculations::FunSegundoNombre() const { return names_->nombres.segundo; }
 
-int32_t clFunc::GetNumAutoriza(Date fecha, const String& tipoDoc, const String& rol, const String& empresa,
-                               const String& sucursal, const String& usuario, const String& documento, int16_t factor) {
+int32_t clfunc::Calculations::GetNumAutoriza(Date fecha, const String& tipoDoc, const String& rol,
+                                             const String& empresa, const String& sucursal, const String& usuario,
+                                             const String& documento, int16_t factor) {
   constexpr int16_t kSinFactor = -1;
-  const int32_t f = factor == kSinFactor ? GetNumRandom(9, 3) : factor;
+  const int32_t f = factor == kSinFactor ? numbers::GetNumRandom(9, 3) : factor;
   return calc::NumeroAutorizacion({fecha, tipoDoc, rol, empresa, sucursal, usuario, documento, f});
 }
 

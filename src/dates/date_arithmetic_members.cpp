@@ -4,7 +4,7 @@
 #include "brelmix/Clock.hpp"
 #include "brelmix/Events.hpp"
 #include "brelmix/MessageBox.hpp"
-#include "brelmix/clFunc.hpp"
+#include "brelmix/clfunc/Dates.hpp"
 #include "dates/date_differences.hpp"
 #include "dates/date_steps.hpp"
 #include "dates/durations.hpp"
@@ -27,17 +27,17 @@ String text(int64_t n) { return rt::IntegerToText(n); }
 
 }  // namespace
 
-Date clFunc::FecSumaDias(Date fecha, int16_t dias) {
+Date clfunc::Dates::FecSumaDias(Date fecha, int16_t dias) {
   return detail::silent(Date{}, [&] { return fecha.addDays(dias); });
 }
 
-Date clFunc::FecSumaMeses(Date fecha, int32_t meses) {
+Date clfunc::Dates::FecSumaMeses(Date fecha, int32_t meses) {
   return detail::silent(Date{}, [&] { return rt::AddMonths(fecha, meses); });
 }
 
 // The result so far survives a failure: the zero date when the months themselves leave
 // the range (as FecSumaMeses gives), the date meses months on when only the day back does.
-Date clFunc::FecCalcFinal(Date fecha, int32_t meses) {
+Date clfunc::Dates::FecCalcFinal(Date fecha, int32_t meses) {
   Date alcanzada;
   try {
     return dates::TermEnd(fecha, meses, alcanzada);
@@ -46,58 +46,58 @@ Date clFunc::FecCalcFinal(Date fecha, int32_t meses) {
   }
 }
 
-Date clFunc::FecSumaPeriodo(Date fecha, int16_t dias) {
+Date clfunc::Dates::FecSumaPeriodo(Date fecha, int16_t dias) {
   return detail::silent(fecha, [&] { return dates::NextPayPeriodDate(fecha, dias); });
 }
 
-Date clFunc::FecCalculaFecHora(Date fecha, int16_t cantidad, bool enHoras) {
+Date clfunc::Dates::FecCalculaFecHora(Date fecha, int16_t cantidad, bool enHoras) {
   return detail::silent(fecha, [&] { return dates::AddHoursOrDays(fecha, cantidad, enHoras); });
 }
 
-int32_t clFunc::FecDiffDias(Date fecha1, Date fecha2, bool incluirDia) {
+int32_t clfunc::Dates::FecDiffDias(Date fecha1, Date fecha2, bool incluirDia) {
   int32_t dias = 0;
   detail::ownBox(u"Error en Calcula Días: ", [&] { dias = dates::DaysBetween(fecha1, fecha2, incluirDia); });
   return dias;
 }
 
-int32_t clFunc::FecDiffAnnos(Date fecha1, Date fecha2) {
+int32_t clfunc::Dates::FecDiffAnnos(Date fecha1, Date fecha2) {
   return detail::silent(int32_t{0}, [&] { return dates::YearsBetween(fecha1, fecha2); });
 }
 
-int32_t clFunc::FecCalculaDifHoras(Date fecha1, Date fecha2, bool enDias) {
+int32_t clfunc::Dates::FecCalculaDifHoras(Date fecha1, Date fecha2, bool enDias) {
   int32_t horas = 0;
   detail::ownBox(u"Error en Calcula Horas: ", [&] { horas = dates::HoursBetween(fecha1, fecha2, enDias); });
   return horas;
 }
 
-double clFunc::FecCalculaDifHorasFracc(Date fecha1, Date fecha2) {
+double clfunc::Dates::FecCalculaDifHorasFracc(Date fecha1, Date fecha2) {
   double resultado = 0;
   detail::ownBox(u"Error en Calcula Horas/Fracción: ",
                  [&] { resultado = dates::HoursAndMinutesBetween(fecha1, fecha2); });
   return resultado;
 }
 
-String clFunc::FecCalcVence(Date fecha, const String& plazo, Date fechaDefecto, bool diasCalendario) {
+String clfunc::Dates::FecCalcVence(Date fecha, const String& plazo, Date fechaDefecto, bool diasCalendario) {
   return detail::reported(u"Fec Calc.Vence", detail::kBoxReport, String(),
                           [&] { return dates::DueDateText(fecha, plazo, fechaDefecto, diasCalendario); });
 }
 
-Date clFunc::FecPrimerDia(Date fecha, int16_t mes, int16_t anno) {
+Date clfunc::Dates::FecPrimerDia(Date fecha, int16_t mes, int16_t anno) {
   return detail::reported(u"Primer Dia mes", detail::kBoxReport, fecha,
                           [&] { return dates::FirstDayOfMonth(fecha, mes, anno); });
 }
 
-Date clFunc::FecUltimoDia(Date fecha, int16_t mes, int16_t anno) {
+Date clfunc::Dates::FecUltimoDia(Date fecha, int16_t mes, int16_t anno) {
   return detail::reported(u"Ult Dia mes", detail::kBoxReport, fecha,
                           [&] { return dates::LastDayOfMonth(fecha, mes, anno); });
 }
 
-int32_t clFunc::GetMesAnterior(Date fecha) { return dates::PreviousMonth(fecha); }
+int32_t clfunc::Dates::GetMesAnterior(Date fecha) { return dates::PreviousMonth(fecha); }
 
-int32_t clFunc::GetAnnoAnterior(Date fecha) { return dates::YearOfPreviousMonth(fecha); }
+int32_t clfunc::Dates::GetAnnoAnterior(Date fecha) { return dates::YearOfPreviousMonth(fecha); }
 
 // A failed search reports and gives the date it reached.
-Date clFunc::FechaSemana(int16_t anno, int16_t mes, int16_t semana) {
+Date clfunc::Dates::FechaSemana(int16_t anno, int16_t mes, int16_t semana) {
   Date alcanzada;
   try {
     return dates::WeekDate(anno, mes, semana, alcanzada);
@@ -107,19 +107,19 @@ Date clFunc::FechaSemana(int16_t anno, int16_t mes, int16_t semana) {
   }
 }
 
-Date clFunc::FecSemanaFc(Date fecha, int32_t semanaActual, int32_t semanaDestino) {
+Date clfunc::Dates::FecSemanaFc(Date fecha, int32_t semanaActual, int32_t semanaDestino) {
   return detail::reported(u"fec semana FC", detail::kBoxReport, fecha,
                           [&] { return dates::WeeksForward(fecha, semanaActual, semanaDestino); });
 }
 
-bool clFunc::FechaAnnoInicial(Date fecha, int16_t anno, const String& campo, bool mostrar) {
+bool clfunc::Dates::FechaAnnoInicial(Date fecha, int16_t anno, const String& campo, bool mostrar) {
   if (dates::YearNotBefore(fecha, anno)) return true;
   if (mostrar)
     MsgBox(campo + u" no puede ser menor que el 1 de Enero del : " + text(anno), detail::kBoxWarning, kValidationTitle);
   return false;
 }
 
-bool clFunc::FecAnnoActual(int32_t anno, int32_t annoActual, bool mostrar) {
+bool clfunc::Dates::FecAnnoActual(int32_t anno, int32_t annoActual, bool mostrar) {
   if (dates::IsCurrentYear(anno, annoActual)) return true;
   if (mostrar)
     MsgBox(
@@ -128,15 +128,15 @@ bool clFunc::FecAnnoActual(int32_t anno, int32_t annoActual, bool mostrar) {
   return false;
 }
 
-Date clFunc::FecHorasMinutos(Date fecha, const String& hora) {
+Date clfunc::Dates::FecHorasMinutos(Date fecha, const String& hora) {
   return detail::silent(fecha, [&] { return dates::AddDuration(fecha, hora); });
 }
 
-double clFunc::TimeToDouble(const String& hora, const String& separador) {
+double clfunc::Dates::TimeToDouble(const String& hora, const String& separador) {
   return dates::DecimalHours(hora, separador);
 }
 
-String clFunc::GetStringTiempo(int32_t dias) {
+String clfunc::Dates::GetStringTiempo(int32_t dias) {
   String resultado;
   detail::ownBox(u"Error en función strg tiempo: ", [&] { resultado = dates::DurationInWords(dias); });
   return resultado;
@@ -144,6 +144,6 @@ String clFunc::GetStringTiempo(int32_t dias) {
 
 // Waits on the clock seam's timer, handing control to the pending events between short
 // sleeps.
-void clFunc::FecPausa(double segundos) { dates::Pause(segundos, platform::clock(), platform::pendingEvents()); }
+void clfunc::Dates::FecPausa(double segundos) { dates::Pause(segundos, platform::clock(), platform::pendingEvents()); }
 
 }  // namespace brelmix

@@ -6,8 +6,6 @@
 
 #include "brelmix/Date.hpp"
 #include "brelmix/String.hpp"
-#include "brelmix/clFunc.hpp"
-#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 

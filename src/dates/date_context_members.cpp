@@ -1,55 +1,68 @@
 // clFunc: the properties of the date and period context, and the system's date order.
-#include "brelmix/clFunc.hpp"
+#include "brelmix/Clock.hpp"
+#include "brelmix/Error.hpp"
+#include "brelmix/clfunc/Dates.hpp"
 #include "dates/date_context.hpp"
 #include "dates/date_texts.hpp"
+#include "frame/module_state.hpp"
 
 namespace brelmix {
 
-int16_t clFunc::FecAnno() const { return slice<detail::DateContext>().fecAnno; }
-void clFunc::FecAnno(int16_t valor) { slice<detail::DateContext>().fecAnno = valor; }
-int16_t clFunc::FecMes() const { return slice<detail::DateContext>().fecMes; }
-void clFunc::FecMes(int16_t valor) { slice<detail::DateContext>().fecMes = valor; }
-Date clFunc::FecInicial() const { return slice<detail::DateContext>().fecInicial; }
-void clFunc::FecInicial(Date valor) { slice<detail::DateContext>().fecInicial = valor; }
-Date clFunc::FecFinal() const { return slice<detail::DateContext>().fecFinal; }
-void clFunc::FecFinal(Date valor) { slice<detail::DateContext>().fecFinal = valor; }
-int16_t clFunc::FecMesAnterior() const { return slice<detail::DateContext>().fecMesAnterior; }
-int16_t clFunc::FecMesAntConta() const { return slice<detail::DateContext>().fecMesAntConta; }
-int16_t clFunc::FecAnnoAnterior() const { return slice<detail::DateContext>().fecAnnoAnterior; }
-bool clFunc::FecRangoOk() const { return slice<detail::DateContext>().fecRangoOk; }
-int32_t clFunc::FecFmtFecha() const { return slice<detail::DateContext>().fecFmtFecha; }
-void clFunc::FecFmtFecha(int32_t valor) { slice<detail::DateContext>().fecFmtFecha = valor; }
-int32_t clFunc::FecFmtSql() const { return slice<detail::DateContext>().fecFmtSql; }
-void clFunc::FecFmtSql(int32_t valor) { slice<detail::DateContext>().fecFmtSql = valor; }
-int32_t clFunc::FecMotorDb() const { return slice<detail::DateContext>().fecMotorDb; }
-void clFunc::FecMotorDb(int32_t valor) { slice<detail::DateContext>().fecMotorDb = valor; }
-String clFunc::FecQryString() const { return slice<detail::DateContext>().fecQryString; }
-void clFunc::FecQryString(const String& valor) { slice<detail::DateContext>().fecQryString = valor; }
-int32_t clFunc::PerTipo() const { return slice<detail::DateContext>().perTipo; }
-void clFunc::PerTipo(int32_t valor) { slice<detail::DateContext>().perTipo = valor; }
-int32_t clFunc::PerNumero() const { return slice<detail::DateContext>().perNumero; }
-void clFunc::PerNumero(int32_t valor) { slice<detail::DateContext>().perNumero = valor; }
-String clFunc::PerNombre() const { return slice<detail::DateContext>().perNombre; }
-void clFunc::PerNombre(const String& valor) { slice<detail::DateContext>().perNombre = valor; }
-int16_t clFunc::PerMesInicial() const { return slice<detail::DateContext>().perMesInicial; }
-void clFunc::PerMesInicial(int16_t valor) { slice<detail::DateContext>().perMesInicial = valor; }
-int16_t clFunc::PerMesFinal() const { return slice<detail::DateContext>().perMesFinal; }
-void clFunc::PerMesFinal(int16_t valor) { slice<detail::DateContext>().perMesFinal = valor; }
-int16_t clFunc::PerAnnoFinal() const { return slice<detail::DateContext>().perAnnoFinal; }
-void clFunc::PerAnnoFinal(int16_t valor) { slice<detail::DateContext>().perAnnoFinal = valor; }
-int32_t clFunc::LabTotalMeses() const { return slice<detail::DateContext>().labTotalMeses; }
-void clFunc::LabTotalMeses(int32_t valor) { slice<detail::DateContext>().labTotalMeses = valor; }
-int32_t clFunc::LabRsduoIni() const { return slice<detail::DateContext>().labRsduoIni; }
-void clFunc::LabRsduoIni(int32_t valor) { slice<detail::DateContext>().labRsduoIni = valor; }
-int32_t clFunc::LabRsduoFin() const { return slice<detail::DateContext>().labRsduoFin; }
-void clFunc::LabRsduoFin(int32_t valor) { slice<detail::DateContext>().labRsduoFin = valor; }
-Date clFunc::LabFecIni() const { return slice<detail::DateContext>().labFecIni; }
-void clFunc::LabFecIni(Date valor) { slice<detail::DateContext>().labFecIni = valor; }
-Date clFunc::LabFecFin() const { return slice<detail::DateContext>().labFecFin; }
-void clFunc::LabFecFin(Date valor) { slice<detail::DateContext>().labFecFin = valor; }
-Date clFunc::LabRangoIni() const { return slice<detail::DateContext>().fecInicial; }
-Date clFunc::LabRangoFin() const { return slice<detail::DateContext>().fecFinal; }
+// The context of a new clFunc, from the engine and SQL date-format codes of the thread's
+// host settings object (failure 91 without one) and today's date. The context keeps the
+// day only: its ranges are compared with dates typed without a time of day.
+clfunc::Dates::Dates(detail::WorkingText& text) : context_(std::make_unique<detail::DateContext>()), text_(&text) {
+  const auto& host = detail::mdTool().gObjParametros;
+  if (!host) raise(errObjectNotSet);
+  context_->reset(platform::clock().now().dateOnly(), host->MotorBaseDatos(), host->FormatoFechaSql());
+}
+clfunc::Dates::~Dates() = default;
 
-void clFunc::FecSetFormato() { dates::RecordDateOrder(slice<detail::DateContext>()); }
+int16_t clfunc::Dates::FecAnno() const { return context_->fecAnno; }
+void clfunc::Dates::FecAnno(int16_t valor) { context_->fecAnno = valor; }
+int16_t clfunc::Dates::FecMes() const { return context_->fecMes; }
+void clfunc::Dates::FecMes(int16_t valor) { context_->fecMes = valor; }
+Date clfunc::Dates::FecInicial() const { return context_->fecInicial; }
+void clfunc::Dates::FecInicial(Date valor) { context_->fecInicial = valor; }
+Date clfunc::Dates::FecFinal() const { return context_->fecFinal; }
+void clfunc::Dates::FecFinal(Date valor) { context_->fecFinal = valor; }
+int16_t clfunc::Dates::FecMesAnterior() const { return context_->fecMesAnterior; }
+int16_t clfunc::Dates::FecMesAntConta() const { return context_->fecMesAntConta; }
+int16_t clfunc::Dates::FecAnnoAnterior() const { return context_->fecAnnoAnterior; }
+bool clfunc::Dates::FecRangoOk() const { return context_->fecRangoOk; }
+int32_t clfunc::Dates::FecFmtFecha() const { return context_->fecFmtFecha; }
+void clfunc::Dates::FecFmtFecha(int32_t valor) { context_->fecFmtFecha = valor; }
+int32_t clfunc::Dates::FecFmtSql() const { return context_->fecFmtSql; }
+void clfunc::Dates::FecFmtSql(int32_t valor) { context_->fecFmtSql = valor; }
+int32_t clfunc::Dates::FecMotorDb() const { return context_->fecMotorDb; }
+void clfunc::Dates::FecMotorDb(int32_t valor) { context_->fecMotorDb = valor; }
+String clfunc::Dates::FecQryString() const { return context_->fecQryString; }
+void clfunc::Dates::FecQryString(const String& valor) { context_->fecQryString = valor; }
+int32_t clfunc::Dates::PerTipo() const { return context_->perTipo; }
+void clfunc::Dates::PerTipo(int32_t valor) { context_->perTipo = valor; }
+int32_t clfunc::Dates::PerNumero() const { return context_->perNumero; }
+void clfunc::Dates::PerNumero(int32_t valor) { context_->perNumero = valor; }
+String clfunc::Dates::PerNombre() const { return context_->perNombre; }
+void clfunc::Dates::PerNombre(const String& valor) { context_->perNombre = valor; }
+int16_t clfunc::Dates::PerMesInicial() const { return context_->perMesInicial; }
+void clfunc::Dates::PerMesInicial(int16_t valor) { context_->perMesInicial = valor; }
+int16_t clfunc::Dates::PerMesFinal() const { return context_->perMesFinal; }
+void clfunc::Dates::PerMesFinal(int16_t valor) { context_->perMesFinal = valor; }
+int16_t clfunc::Dates::PerAnnoFinal() const { return context_->perAnnoFinal; }
+void clfunc::Dates::PerAnnoFinal(int16_t valor) { context_->perAnnoFinal = valor; }
+int32_t clfunc::Dates::LabTotalMeses() const { return context_->labTotalMeses; }
+void clfunc::Dates::LabTotalMeses(int32_t valor) { context_->labTotalMeses = valor; }
+int32_t clfunc::Dates::LabRsduoIni() const { return context_->labRsduoIni; }
+void clfunc::Dates::LabRsduoIni(int32_t valor) { context_->labRsduoIni = valor; }
+int32_t clfunc::Dates::LabRsduoFin() const { return context_->labRsduoFin; }
+void clfunc::Dates::LabRsduoFin(int32_t valor) { context_->labRsduoFin = valor; }
+Date clfunc::Dates::LabFecIni() const { return context_->labFecIni; }
+void clfunc::Dates::LabFecIni(Date valor) { context_->labFecIni = valor; }
+Date clfunc::Dates::LabFecFin() const { return context_->labFecFin; }
+void clfunc::Dates::LabFecFin(Date valor) { context_->labFecFin = valor; }
+Date clfunc::Dates::LabRangoIni() const { return context_->fecInicial; }
+Date clfunc::Dates::LabRangoFin() const { return context_->fecFinal; }
+
+void clfunc::Dates::FecSetFormato() { dates::RecordDateOrder(*context_); }
 
 }  // namespace brelmix

@@ -1,7 +1,7 @@
 // clFunc: the date and period checks. The rules live in date_validation; these members
 // show their findings by the validation message convention and add each check's failure
 // regime: retry/skip, the common report, its own box, silent, or none.
-#include "brelmix/clFunc.hpp"
+#include "brelmix/clfunc/Dates.hpp"
 #include "dates/date_context.hpp"
 #include "dates/date_validation.hpp"
 #include "frame/box_flags.hpp"
@@ -12,8 +12,8 @@ namespace brelmix {
 
 using validation::settle;
 
-bool clFunc::FechaOk(const String& fecha, const String& campo, const String& minimo, const String& maximo,
-                     bool requerido, bool mostrar) {
+bool clfunc::Dates::FechaOk(const String& fecha, const String& campo, const String& minimo, const String& maximo,
+                            bool requerido, bool mostrar) {
   dates::Verdict verdict;
   const bool terminado = detail::runSteps(u"FECHA OK", detail::kBoxAbortRetryIgnore,
                                           {[&] {
@@ -27,9 +27,9 @@ bool clFunc::FechaOk(const String& fecha, const String& campo, const String& min
   return settle(verdict, mostrar);
 }
 
-bool clFunc::FecAnnoFechaOk(Date fecha) { return settle(dates::YearOfDateVerdict(fecha), true); }
+bool clfunc::Dates::FecAnnoFechaOk(Date fecha) { return settle(dates::YearOfDateVerdict(fecha), true); }
 
-bool clFunc::FecAnnoContabOk(Date fecha, Date fechaTrabajo, bool mismoAnno) {
+bool clfunc::Dates::FecAnnoContabOk(Date fecha, Date fechaTrabajo, bool mismoAnno) {
   bool valida = false;
   detail::ownBox(u"Fec Anno Contab Ok: ",
                  [&] { valida = settle(dates::AccountingDateVerdict(fecha, fechaTrabajo, mismoAnno), true); });
@@ -37,53 +37,51 @@ bool clFunc::FecAnnoContabOk(Date fecha, Date fechaTrabajo, bool mismoAnno) {
 }
 
 // The dates are stored before the trap: only texts that are dates are converted.
-bool clFunc::FecIntervaloOk(const String& fechaInicial, const String& fechaFinal, const String& nombreInicial,
-                            const String& nombreFinal, bool mostrar) {
-  auto& contexto = slice<detail::DateContext>();
+bool clfunc::Dates::FecIntervaloOk(const String& fechaInicial, const String& fechaFinal, const String& nombreInicial,
+                                   const String& nombreFinal, bool mostrar) {
+  auto& contexto = *context_;
   dates::StoreGivenDates(contexto, fechaInicial, fechaFinal);
   return detail::reported(u"Intervalo Fechas", detail::kBoxReport, false, [&] {
     return settle(dates::IntervalVerdict(contexto, nombreInicial, nombreFinal), mostrar);
   });
 }
 
-void clFunc::FecRangoFechaOk(bool mismoAnno) {
-  auto& contexto = slice<detail::DateContext>();
+void clfunc::Dates::FecRangoFechaOk(bool mismoAnno) {
+  auto& contexto = *context_;
   contexto.fecRangoOk = false;
   contexto.fecRangoOk = settle(dates::WorkingRangeVerdict(contexto, mismoAnno), true);
 }
 
-bool clFunc::FecRangoMesOk() { return settle(dates::SameMonthVerdict(slice<detail::DateContext>()), true); }
+bool clfunc::Dates::FecRangoMesOk() { return settle(dates::SameMonthVerdict(*context_), true); }
 
-bool clFunc::FecRangoAnnoOk(int16_t anno1, int16_t anno2, bool mostrar) {
+bool clfunc::Dates::FecRangoAnnoOk(int16_t anno1, int16_t anno2, bool mostrar) {
   return detail::silent(false, [&] { return settle(dates::DistinctYearsVerdict(anno1, anno2), mostrar); });
 }
 
-bool clFunc::FecPeriodoOk(int16_t periodo, const String& anno, int32_t modo, bool mostrar) {
+bool clfunc::Dates::FecPeriodoOk(int16_t periodo, const String& anno, int32_t modo, bool mostrar) {
   return detail::reported(u"Valida Períodos", detail::kBoxReport, false,
                           [&] { return settle(dates::PeriodVerdict(periodo, anno, modo), mostrar); });
 }
 
-bool clFunc::FecPeriodosOk(int16_t perInicial, int16_t perFinal, int16_t anno, int16_t annoFinal, int32_t tipo,
-                           bool comparar) {
-  return settle(
-      dates::PeriodsVerdict(slice<detail::DateContext>(), perInicial, perFinal, anno, annoFinal, tipo, comparar), true);
+bool clfunc::Dates::FecPeriodosOk(int16_t perInicial, int16_t perFinal, int16_t anno, int16_t annoFinal, int32_t tipo,
+                                  bool comparar) {
+  return settle(dates::PeriodsVerdict(*context_, perInicial, perFinal, anno, annoFinal, tipo, comparar), true);
 }
 
-bool clFunc::FecRangoPeriodoOk(int16_t perInicial, int16_t perFinal, int16_t annoInicial, int16_t annoFinal,
-                               int32_t tipo, bool distintos, bool mostrar) {
+bool clfunc::Dates::FecRangoPeriodoOk(int16_t perInicial, int16_t perFinal, int16_t annoInicial, int16_t annoFinal,
+                                      int32_t tipo, bool distintos, bool mostrar) {
   return detail::reported(u"Validar Rango de Periodos", detail::kBoxReport, false, [&] {
-    return settle(dates::PeriodRangeVerdict(slice<detail::DateContext>(), perInicial, perFinal, annoInicial, annoFinal,
-                                            tipo, distintos),
+    return settle(dates::PeriodRangeVerdict(*context_, perInicial, perFinal, annoInicial, annoFinal, tipo, distintos),
                   mostrar);
   });
 }
 
 // Reading the regional settings cannot fail: no handler.
-bool clFunc::FecFormatoOk(bool mostrar) { return settle(dates::ShortDateFormatVerdict(), mostrar); }
+bool clfunc::Dates::FecFormatoOk(bool mostrar) { return settle(dates::ShortDateFormatVerdict(), mostrar); }
 
-bool clFunc::FecDocumentoOk(Date fecha, Date fechaActual, const String& modo, bool mostrar) {
+bool clfunc::Dates::FecDocumentoOk(Date fecha, Date fechaActual, const String& modo, bool mostrar) {
   return detail::reported(u"Valida Fecha Doc", detail::kBoxReport, false, [&] {
-    return settle(dates::DocumentDateVerdict(slice<detail::DateContext>(), fecha, fechaActual, modo), mostrar);
+    return settle(dates::DocumentDateVerdict(*context_, fecha, fechaActual, modo), mostrar);
   });
 }
 

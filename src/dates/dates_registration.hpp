@@ -3,9 +3,10 @@
 #include <string_view>
 
 #include "binding/members.hpp"
-#include "brelmix/clFunc.hpp"
 
 namespace brelmix {
+
+class clFunc;  // composed of the clfunc:: parts that register their members
 
 void registerDateMembers(automation::Members<clFunc>& m);
 std::string_view dateDocs();  // its documentation

@@ -3,7 +3,7 @@
 // payment date, a silent default.
 #include "brelmix/Clock.hpp"
 #include "brelmix/Error.hpp"
-#include "brelmix/clFunc.hpp"
+#include "brelmix/clfunc/Dates.hpp"
 #include "dates/date_context.hpp"
 #include "dates/month_days.hpp"
 #include "dates/payroll_days.hpp"
@@ -16,8 +16,8 @@ namespace brelmix {
 
 // The period's ends as GetNomRango finds them (today for an identifier too short to name
 // a period), but with a month or year that is not digits failing inside the count.
-int32_t clFunc::GetDiasPeriodo(const String& periodo, const String& tipo, const String& fechaIngreso,
-                               const String& fechaRetiro) {
+int32_t clfunc::Dates::GetDiasPeriodo(const String& periodo, const String& tipo, const String& fechaIngreso,
+                                      const String& fechaRetiro) {
   return detail::reported(u"Get dias periodo", detail::kBoxReport, int32_t{0}, [&] {
     const auto ultimoDia = [](int16_t mes, int16_t anno) { return dates::LastDayOfMonth(Date{}, mes, anno); };
     const auto rango = [&](int16_t extremo) {
@@ -28,23 +28,25 @@ int32_t clFunc::GetDiasPeriodo(const String& periodo, const String& tipo, const 
   });
 }
 
-int32_t clFunc::GetDiasRestantes(const String& periodo, const String& tipo, const String& fecha, bool porSubperiodo) {
+int32_t clfunc::Dates::GetDiasRestantes(const String& periodo, const String& tipo, const String& fecha,
+                                        bool porSubperiodo) {
   return detail::reported(u"get dias rest", detail::kBoxReport, int32_t{0},
                           [&] { return dates::OwedDays(periodo, tipo, fecha, porSubperiodo); });
 }
 
-void clFunc::GetRangoPerRestante(const String& periodo, const String& tipo, const String& fecha, bool porSubperiodo) {
+void clfunc::Dates::GetRangoPerRestante(const String& periodo, const String& tipo, const String& fecha,
+                                        bool porSubperiodo) {
   detail::reported(u"get rango rest", detail::kBoxReport, false, [&] {
-    dates::OwedRange(slice<detail::DateContext>(), periodo, tipo, fecha, porSubperiodo);
+    dates::OwedRange(*context_, periodo, tipo, fecha, porSubperiodo);
     return true;
   });
 }
 
-Date clFunc::CalcFechaPago(Date fechaUltimoPago, const String& periodicidad) {
+Date clfunc::Dates::CalcFechaPago(Date fechaUltimoPago, const String& periodicidad) {
   return detail::silent(fechaUltimoPago, [&] { return dates::NextPaymentDate(fechaUltimoPago, periodicidad); });
 }
 
-int32_t clFunc::GetDiasLaborales(const String& fechaInicial, const String& fechaFinal) {
+int32_t clfunc::Dates::GetDiasLaborales(const String& fechaInicial, const String& fechaFinal) {
   return detail::reported(u"Calc dias laborales", detail::kBoxReport, int32_t{0}, [&] {
     const auto desde = rt::ParseDateText(fechaInicial);
     const auto hasta = rt::ParseDateText(fechaFinal);

@@ -2,17 +2,17 @@
 // payroll_ids; these members add the common report and, for a period's days, today's
 // date and the last day of a month as FecUltimoDia gives it.
 #include "brelmix/Clock.hpp"
-#include "brelmix/clFunc.hpp"
+#include "brelmix/clfunc/Dates.hpp"
 #include "dates/payroll_ids.hpp"
 #include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
 
 namespace brelmix {
 
-int32_t clFunc::GetNumPeriodos(const String& tipo) { return dates::SubPeriodsPerMonth(tipo); }
+int32_t clfunc::Dates::GetNumPeriodos(const String& tipo) { return dates::SubPeriodsPerMonth(tipo); }
 
 // A failure after the "yyyymm" part is written leaves that part as the result.
-String clFunc::GetNomPeriodo(Date fecha, const String& tipo) {
+String clfunc::Dates::GetNomPeriodo(Date fecha, const String& tipo) {
   String mes;
   try {
     mes = dates::PeriodMonth(fecha);
@@ -23,12 +23,12 @@ String clFunc::GetNomPeriodo(Date fecha, const String& tipo) {
   }
 }
 
-String clFunc::GetNomNextPer(const String& periodo, const String& tipo) {
+String clfunc::Dates::GetNomNextPer(const String& periodo, const String& tipo) {
   return detail::reported(u"Get Nom next per", detail::kBoxReport, String(),
                           [&] { return dates::NextPayrollPeriod(periodo, tipo); });
 }
 
-String clFunc::GetNomPerAnterior(const String& periodo, const String& tipo) {
+String clfunc::Dates::GetNomPerAnterior(const String& periodo, const String& tipo) {
   return detail::reported(u"Get periodo Ant", detail::kBoxReport, String(),
                           [&] { return dates::PreviousPayrollPeriod(periodo, tipo); });
 }
@@ -36,7 +36,7 @@ String clFunc::GetNomPerAnterior(const String& periodo, const String& tipo) {
 // A too-short identifier answers with today's date, without the time of day, as the date
 // context keeps its clock readings. The month's last day comes from FecUltimoDia, which
 // reports its own failures (a month 00) and then gives the zero date.
-Date clFunc::GetNomRango(const String& periodo, const String& tipo, int16_t extremo) {
+Date clfunc::Dates::GetNomRango(const String& periodo, const String& tipo, int16_t extremo) {
   return detail::reported(u"Get Rango", detail::kBoxReport, Date{}, [&] {
     const auto ultimoDia = [this](int16_t mes, int16_t anno) { return FecUltimoDia(Date{}, mes, anno); };
     const auto dia = dates::PayrollPeriodDay(periodo, tipo, extremo, ultimoDia);
@@ -44,12 +44,12 @@ Date clFunc::GetNomRango(const String& periodo, const String& tipo, int16_t extr
   });
 }
 
-bool clFunc::PerFindeMes(const String& periodo, const String& tipo) {
+bool clfunc::Dates::PerFindeMes(const String& periodo, const String& tipo) {
   return detail::reported(u"Per Fin de mes", detail::kBoxReport, false,
                           [&] { return dates::IsLastSubPeriod(periodo, tipo); });
 }
 
-bool clFunc::PerCalcFinMes(bool calcular, const String& periodo, const String& tipo) {
+bool clfunc::Dates::PerCalcFinMes(bool calcular, const String& periodo, const String& tipo) {
   return dates::MonthEndDue(calcular, periodo, tipo);
 }
 

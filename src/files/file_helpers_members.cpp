@@ -1,5 +1,5 @@
 // clFunc: the file helpers, each with its failure report.
-#include "brelmix/clFunc.hpp"
+#include "brelmix/clfunc/Files.hpp"
 #include "files/file_helpers.hpp"
 #include "files/file_parts.hpp"
 #include "files/program_launch.hpp"
@@ -9,26 +9,26 @@
 
 namespace brelmix {
 
-bool clFunc::ExisteArchivo(const String& nombre, const String& mensaje, bool carpeta, bool mostrar) {
+bool clfunc::Files::ExisteArchivo(const String& nombre, const String& mensaje, bool carpeta, bool mostrar) {
   return detail::reported(u"VERIFICANDO RUTA ARCHIVO..." + nombre, detail::kBoxReport, false,
                           [&] { return files::ExisteArchivo(nombre, mensaje, carpeta, mostrar); });
 }
 
-String clFunc::ParteDeRuta(const String& ruta, const String& parte) {
+String clfunc::Files::ParteDeRuta(const String& ruta, const String& parte) {
   return detail::reported(u"Parte de Ruta", detail::kBoxReport, ruta,
-                          [&] { return files::ParteDeRuta(slice<detail::FileParts>(), ruta, parte); });
+                          [&] { return files::ParteDeRuta(*fileParts_, ruta, parte); });
 }
 
-String clFunc::DirSO() { return detail::DirWindows(false); }
+String clfunc::Files::DirSO() { return detail::DirWindows(false); }
 
-bool clFunc::ListaDeArchivos(const std::shared_ptr<Object>& lista, const String& carpeta, const String& patron) {
+bool clfunc::Files::ListaDeArchivos(const std::shared_ptr<Object>& lista, const String& carpeta, const String& patron) {
   return detail::reported(u"Lista de archivos", detail::kBoxReport, false, [&] {
     files::ListaDeArchivos(lista, carpeta, patron);
     return true;
   });
 }
 
-String clFunc::ArchivoMasReciente(const String& carpeta, const String& patron) {
+String clfunc::Files::ArchivoMasReciente(const String& carpeta, const String& patron) {
   String resultado;
   try {
     files::ArchivoMasReciente(carpeta, patron, resultado);
@@ -38,17 +38,18 @@ String clFunc::ArchivoMasReciente(const String& carpeta, const String& patron) {
   return resultado;
 }
 
-bool clFunc::ArchivoFotoOk(const String& carpeta, const String& archivo, const String& carpetaAlterna) {
+bool clfunc::Files::ArchivoFotoOk(const String& carpeta, const String& archivo, const String& carpetaAlterna) {
   return detail::reported(u"archivo foto " + archivo, detail::kBoxReport, false,
                           [&] { return files::ArchivoFotoOk(carpeta, archivo, carpetaAlterna); });
 }
 
-bool clFunc::APIcopiar(const String& origen, const String& destino, int32_t fallaSiExiste) {
+bool clfunc::Files::APIcopiar(const String& origen, const String& destino, int32_t fallaSiExiste) {
   return detail::reported(u"Copiando:" + origen + u" en " + destino, detail::kBoxReport, false,
                           [&] { return files::CopyWithSystem(origen, destino, fallaSiExiste != 0); });
 }
 
-bool clFunc::CopiarFichero(const String& origen, const String& destino, bool usarSistema, int32_t fallaSiExiste) {
+bool clfunc::Files::CopiarFichero(const String& origen, const String& destino, bool usarSistema,
+                                  int32_t fallaSiExiste) {
   return detail::reported(u" Copiando: " + origen + u"  en " + destino, detail::kBoxReport, false, [&] {
     if (usarSistema) return files::CopyWithSystem(origen, destino, fallaSiExiste != 0);
     files::CopyWithRuntime(origen, destino);
@@ -56,15 +57,15 @@ bool clFunc::CopiarFichero(const String& origen, const String& destino, bool usa
   });
 }
 
-bool clFunc::CopiarDataBase(const String& origen, const String& destino, bool reemplazarSinPreguntar,
-                            bool usarSistema) {
+bool clfunc::Files::CopiarDataBase(const String& origen, const String& destino, bool reemplazarSinPreguntar,
+                                   bool usarSistema) {
   return detail::reported(u"Copiando:" + origen + u" en " + destino, detail::kBoxReport, false,
                           [&] { return files::CopiarDataBase(origen, destino, reemplazarSinPreguntar, usarSistema); });
 }
 
 // True once the program was started, so that a host can tell (nothing else sets the
 // result: a file not found, a start refused and then given up all give false).
-bool clFunc::EjecutarShell(const String& archivo) {
+bool clfunc::Files::EjecutarShell(const String& archivo) {
   bool existe = false;
   bool iniciado = false;
   detail::runSteps(u"Exec Shell", detail::kBoxRetryCancel,

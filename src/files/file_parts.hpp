@@ -2,8 +2,6 @@
 // The folder and file parts a clFunc keeps (FileRuta, FileNombre): set by the file helpers
 // when they split a path, and by the connection strings and backups that name a file.
 #include "brelmix/String.hpp"
-#include "brelmix/clFunc.hpp"
-#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 

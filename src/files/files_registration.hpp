@@ -6,9 +6,10 @@
 #include "binding/members.hpp"
 #include "brelmix/clFSobj.hpp"
 #include "brelmix/clFile.hpp"
-#include "brelmix/clFunc.hpp"
 
 namespace brelmix {
+
+class clFunc;  // composed of the clfunc:: parts that register their members
 
 void registerFileMembers(automation::Members<clFunc>& m);
 std::string_view fileDocs();  // its documentation

@@ -2,8 +2,6 @@
 // The working text of a clFunc (FunQuery): the last statement, criterion or text that one of
 // its builders made. Number formats, periods and the SQL builders all overwrite it.
 #include "brelmix/String.hpp"
-#include "brelmix/clFunc.hpp"
-#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 

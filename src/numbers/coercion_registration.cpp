@@ -1,27 +1,31 @@
 // The value coercion members of clFunc and its working text, reached by name.
+#include "brelmix/clfunc/Coercion.hpp"
+#include "brelmix/clfunc/WorkingText.hpp"
 #include "numbers/numbers_registration.hpp"
 
 #include "binding/members.hpp"
-#include "brelmix/clFunc.hpp"
 
 namespace brelmix {
 
+using clfunc::Coercion;
+using clfunc::WorkingText;
+
 void registerCoercionMembers(automation::Members<clFunc>& m) {
-  m.method(u"NullToDeft", &clFunc::NullToDeft, u"valor");
-  m.method(u"SToNull", &clFunc::SToNull, u"valor");
-  m.method(u"SetDftValue", &clFunc::SetDftValue, u"valor");
-  m.method(u"NulltoCero", &clFunc::NulltoCero, u"valor");
-  m.method(u"ValueToCero", &clFunc::ValueToCero, u"valor");
-  m.method(u"BoolToString", &clFunc::BoolToString, u"valor");
-  m.method(u"BoolToLong", &clFunc::BoolToLong, u"valor");
-  m.method(u"BoolToInt", &clFunc::BoolToInt, u"valor");
-  m.method(u"IntToBoolean", &clFunc::IntToBoolean, u"valor");
-  m.method(u"ValueToBoolean", &clFunc::ValueToBoolean, u"valor");
-  m.method(u"SiNoToBool", &clFunc::SiNoToBool, u"valor");
-  m.method(u"ValueToDouble", &clFunc::ValueToDouble, u"valor", u"separador");
-  m.method(u"ValueToLong", &clFunc::ValueToLong, u"valor");
-  m.method(u"ValorLogicoValido", &clFunc::ValorLogicoValido, u"valor", u"campo", u"mostrarMensaje");
-  m.property(u"FunQuery", &clFunc::FunQuery, &clFunc::FunQuery);
+  m.method(u"NullToDeft", &Coercion::NullToDeft, u"valor");
+  m.method(u"SToNull", &Coercion::SToNull, u"valor");
+  m.method(u"SetDftValue", &Coercion::SetDftValue, u"valor");
+  m.method(u"NulltoCero", &Coercion::NulltoCero, u"valor");
+  m.method(u"ValueToCero", &Coercion::ValueToCero, u"valor");
+  m.method(u"BoolToString", &Coercion::BoolToString, u"valor");
+  m.method(u"BoolToLong", &Coercion::BoolToLong, u"valor");
+  m.method(u"BoolToInt", &Coercion::BoolToInt, u"valor");
+  m.method(u"IntToBoolean", &Coercion::IntToBoolean, u"valor");
+  m.method(u"ValueToBoolean", &Coercion::ValueToBoolean, u"valor");
+  m.method(u"SiNoToBool", &Coercion::SiNoToBool, u"valor");
+  m.method(u"ValueToDouble", &Coercion::ValueToDouble, u"valor", u"separador");
+  m.method(u"ValueToLong", &Coercion::ValueToLong, u"valor");
+  m.method(u"ValorLogicoValido", &Coercion::ValorLogicoValido, u"valor", u"campo", u"mostrarMensaje");
+  m.property(u"FunQuery", &WorkingText::FunQuery, &WorkingText::FunQuery);
   m.document(coercionDocs());
 }
 

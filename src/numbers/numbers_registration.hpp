@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "binding/members.hpp"
-#include "brelmix/clFunc.hpp"
 #include "brelmix/clNumLet.hpp"
 
 namespace brelmix {
+
+class clFunc;  // composed of the clfunc:: parts that register their members
 
 void registerCoercionMembers(automation::Members<clFunc>& m);
 std::string_view coercionDocs();  // its documentation

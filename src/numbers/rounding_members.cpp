@@ -1,6 +1,6 @@
 // clFunc: peso amounts rounded to thousands, hundreds and fifties, and numbers rounded to a
 // count of decimals.
-#include "brelmix/clFunc.hpp"
+#include "brelmix/clfunc/Rounding.hpp"
 #include "frame/handlers.hpp"
 #include "numbers/rounding.hpp"
 
@@ -26,27 +26,27 @@ constexpr char16_t kCincuenta[] = u"Se ha producido un error en la función Redo
 
 }  // namespace
 
-Currency clFunc::RMiles(Currency valor, bool mitadArriba) {
+Currency clfunc::Rounding::RMiles(Currency valor, bool mitadArriba) {
   return ownBoxRounding(kMiles, valor, [&] { return numbers::RMiles(valor, mitadArriba); });
 }
 
-Currency clFunc::RMilesSML(Currency valor) {
+Currency clfunc::Rounding::RMilesSML(Currency valor) {
   return ownBoxRounding(kMiles, valor, [&] { return numbers::RMilesSML(valor); });
 }
 
-Currency clFunc::RCientos(Currency valor, bool mitadArriba) {
+Currency clfunc::Rounding::RCientos(Currency valor, bool mitadArriba) {
   return ownBoxRounding(kCientos, valor, [&] { return numbers::RCientos(valor, mitadArriba); });
 }
 
-Currency clFunc::RCientosSML(Currency valor) {
+Currency clfunc::Rounding::RCientosSML(Currency valor) {
   return ownBoxRounding(kCientos, valor, [&] { return numbers::RCientosSML(valor); });
 }
 
-Currency clFunc::RCincuenta(Currency valor) {
+Currency clfunc::Rounding::RCincuenta(Currency valor) {
   return ownBoxRounding(kCincuenta, valor, [&] { return numbers::RCincuenta(valor); });
 }
 
 // No handler: a text that is not a number or a negative count reaches the caller.
-Value clFunc::RoundValues(const Value& valor, int32_t nDec) { return numbers::RoundValues(valor, nDec); }
+Value clfunc::Rounding::RoundValues(const Value& valor, int32_t nDec) { return numbers::RoundValues(valor, nDec); }
 
 }  // namespace brelmix

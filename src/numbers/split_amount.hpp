@@ -2,8 +2,6 @@
 // The amount a clFunc last split (FunValor, FunDecimales) and the decimal separator it
 // found or was given (FunSeparador).
 #include "brelmix/String.hpp"
-#include "brelmix/clFunc.hpp"
-#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "brelmix/Clock.hpp"
 #include "brelmix/Error.hpp"
 #include "runtime/rounding.hpp"
 #include "runtime/text_rules.hpp"
@@ -109,5 +110,11 @@ String NumeroFmtPlano(detail::SplitAmount& partes, StringView entero, StringView
 }
 
 String NumeroLongPlano(detail::SplitAmount& partes, int32_t nEnteros) { return flatPart(partes.funValor, nEnteros); }
+
+int32_t GetNumRandom(int32_t superior, int32_t inferior) {
+  Clock& reloj = platform::clock();
+  reloj.randomize(reloj.timer());
+  return NumeroEntre(reloj.rnd(), superior, inferior);
+}
 
 }  // namespace brelmix::numbers

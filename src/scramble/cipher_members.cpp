@@ -1,6 +1,6 @@
 // EncryptarValor: the whole digits of an amount written as letters.
 #include "brelmix/Value.hpp"
-#include "brelmix/clFunc.hpp"
+#include "brelmix/clfunc/Cipher.hpp"
 #include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
 #include "frame/working_text.hpp"
@@ -10,8 +10,8 @@
 
 namespace brelmix {
 
-String clFunc::EncryptarValor(Currency valor) {
-  String& letras = slice<detail::WorkingText>().funQuery;
+String clfunc::Cipher::EncryptarValor(Currency valor) {
+  String& letras = text_->funQuery;
   letras.clear();
   const String texto = CStr(Value(valor));
   return detail::reported(u"Encryp Valor", detail::kBoxReport, texto, [&] {

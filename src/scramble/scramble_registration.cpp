@@ -1,6 +1,9 @@
 #include "scramble/scramble_registration.hpp"
+#include "brelmix/clfunc/Cipher.hpp"
 
 namespace brelmix {
+
+using clfunc::Cipher;
 
 using automation::opt;
 
@@ -13,7 +16,7 @@ void registerEncryMembers(automation::Members<clEncry>& m) {
 }
 
 void registerScrambleMembers(automation::Members<clFunc>& m) {
-  m.method(u"EncryptarValor", &clFunc::EncryptarValor, u"valor");
+  m.method(u"EncryptarValor", &Cipher::EncryptarValor, u"valor");
   m.document(scrambleDocs());
 }
 

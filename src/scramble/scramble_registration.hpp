@@ -4,9 +4,10 @@
 
 #include "binding/members.hpp"
 #include "brelmix/clEncry.hpp"
-#include "brelmix/clFunc.hpp"
 
 namespace brelmix {
+
+class clFunc;  // composed of the clfunc:: parts that register their members
 
 void registerEncryMembers(automation::Members<clEncry>& m);
 std::string_view encryDocs();  // its documentation

@@ -3,8 +3,6 @@
 // (FunWhere) that grows call by call, the last UPDATE, DELETE and INSERT statements, and
 // the pieces read from a query name.
 #include "brelmix/String.hpp"
-#include "brelmix/clFunc.hpp"
-#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 

@@ -1,20 +1,20 @@
 // clFunc: the NIT check digit, the confirmation of a typed digit, and identity document
 // codes.
 #include "brelmix/MessageBox.hpp"
-#include "brelmix/clFunc.hpp"
+#include "brelmix/clfunc/TaxId.hpp"
 #include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
 #include "validation/tax_id.hpp"
 
 namespace brelmix {
 
-int16_t clFunc::DigitoNit(const String& nit) {
+int16_t clfunc::TaxId::DigitoNit(const String& nit) {
   // The label as a view of known length: the common path does not measure it per call.
   static constexpr StringView kEtiqueta = u"Digito DV NIT";
   return detail::reported(kEtiqueta, detail::kBoxReport, int16_t{-1}, [&] { return validation::nitCheckDigit(nit); });
 }
 
-bool clFunc::DvNitCorrecto(const String& nit, int16_t dv, bool mostrar) {
+bool clfunc::TaxId::DvNitCorrecto(const String& nit, int16_t dv, bool mostrar) {
   // An identifier whose digit cannot be computed cannot be verified: it is accepted.
   const int16_t calculado = DigitoNit(nit);
   if (calculado == -1 || dv == calculado) return true;
@@ -24,6 +24,6 @@ bool clFunc::DvNitCorrecto(const String& nit, int16_t dv, bool mostrar) {
                 u"Dígito de verificación") == vbYes;
 }
 
-String clFunc::TipoIdEquiv(const String& tipo) { return String(validation::identityTypeCode(tipo)); }
+String clfunc::TaxId::TipoIdEquiv(const String& tipo) { return String(validation::identityTypeCode(tipo)); }
 
 }  // namespace brelmix

@@ -2,8 +2,6 @@
 // The validation text of a clFunc (FunMsgeError): the prompt of the last value that the
 // field validators ValorDatoOk and ValidarCampo found wrong, "" when the last one passed.
 #include "brelmix/String.hpp"
-#include "brelmix/clFunc.hpp"
-#include "frame/slice_store.hpp"
 
 namespace brelmix::detail {
 

@@ -1,7 +1,7 @@
 // clFunc: the copy and paste keys of host text controls, grid captions and column widths.
 #include "brelmix/Clipboard.hpp"
 #include "brelmix/Error.hpp"
-#include "brelmix/clFunc.hpp"
+#include "brelmix/clfunc/ClipboardGrids.hpp"
 #include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
 #include "windows/clipboard_keys.hpp"
@@ -9,7 +9,7 @@
 
 namespace brelmix {
 
-void clFunc::CopiarTexto(int16_t codigoTecla, int16_t shift, const String& texto) {
+void clfunc::ClipboardGrids::CopiarTexto(int16_t codigoTecla, int16_t shift, const String& texto) {
   try {
     if (!windows::IsCopyKey(codigoTecla, shift)) return;
     platform::clipboard().clear();
@@ -19,17 +19,19 @@ void clFunc::CopiarTexto(int16_t codigoTecla, int16_t shift, const String& texto
   }
 }
 
-String clFunc::PegarTexto(int16_t codigoTecla, int16_t shift) {
+String clfunc::ClipboardGrids::PegarTexto(int16_t codigoTecla, int16_t shift) {
   return detail::reported(u"Pegar", detail::kBoxReport, String(), [&] {
     return windows::IsPasteKey(codigoTecla, shift) ? platform::clipboard().text() : String();
   });
 }
 
-String clFunc::GetCaptionGrid(std::shared_ptr<Object> grid, int16_t separador) {
+String clfunc::ClipboardGrids::GetCaptionGrid(std::shared_ptr<Object> grid, int16_t separador) {
   if (!grid) raise(errObjectNotSet);
   return windows::JoinGridCaptions(*grid, separador);
 }
 
-int32_t clFunc::AnchoColumna(int32_t total, double porcentaje) { return windows::ColumnWidth(total, porcentaje); }
+int32_t clfunc::ClipboardGrids::AnchoColumna(int32_t total, double porcentaje) {
+  return windows::ColumnWidth(total, porcentaje);
+}
 
 }  // namespace brelmix

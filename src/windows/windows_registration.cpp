@@ -3,8 +3,11 @@
 // optional; an omitted one keeps what it names (-1, "", "??"), shows the counters and does
 // not animate.
 #include "windows/windows_registration.hpp"
+#include "brelmix/clfunc/ClipboardGrids.hpp"
 
 namespace brelmix {
+
+using clfunc::ClipboardGrids;
 
 using automation::opt;
 
@@ -59,10 +62,10 @@ void registerVisFotMembers(automation::Members<clVisFot>& m) {
 }
 
 void registerWindowHelperMembers(automation::Members<clFunc>& m) {
-  m.method(u"CopiarTexto", &clFunc::CopiarTexto, u"codigoTecla", u"shift", u"texto");
-  m.method(u"PegarTexto", &clFunc::PegarTexto, u"codigoTecla", u"shift");
-  m.method(u"GetCaptionGrid", &clFunc::GetCaptionGrid, u"grid", u"separador");
-  m.method(u"AnchoColumna", &clFunc::AnchoColumna, u"total", u"porcentaje");
+  m.method(u"CopiarTexto", &ClipboardGrids::CopiarTexto, u"codigoTecla", u"shift", u"texto");
+  m.method(u"PegarTexto", &ClipboardGrids::PegarTexto, u"codigoTecla", u"shift");
+  m.method(u"GetCaptionGrid", &ClipboardGrids::GetCaptionGrid, u"grid", u"separador");
+  m.method(u"AnchoColumna", &ClipboardGrids::AnchoColumna, u"total", u"porcentaje");
   m.document(windowHelperDocs());
 }
 

@@ -5,12 +5,13 @@
 
 #include "binding/members.hpp"
 #include "brelmix/clBarPgs.hpp"
-#include "brelmix/clFunc.hpp"
 #include "brelmix/clMssge.hpp"
 #include "brelmix/clPaleta.hpp"
 #include "brelmix/clVisFot.hpp"
 
 namespace brelmix {
+
+class clFunc;  // composed of the clfunc:: parts that register their members
 
 void registerBarPgsMembers(automation::Members<clBarPgs>& m);
 std::string_view barPgsDocs();  // its documentation

@@ -8,6 +8,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
+# Every public header is shipped, the parts of clFunc (brelmix/clfunc/) with the rest.
+(cd "$source_dir/../../include" && find brelmix -name '*.hpp') | while read -r header; do
+  [ -f "$work/prefix/include/$header" ] || { echo "$header was not installed"; exit 1; }
+done
 libdir=$(dirname "$(find "$work/prefix" -name 'libbrelmix.so' | head -n 1)")
 expected='1234|50|1,234,56'
 
