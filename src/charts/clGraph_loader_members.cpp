@@ -27,7 +27,7 @@ void clGraph::loadFromRecordset(StringView etiqueta, const std::function<void(Re
     filaActual_ = 0;
     rs.moveFirst();
     fill(rs);
-    DibujarGrafico(false, -1);
+    DibujarGrafico(false, charts::kDefaultWidth);
     closeCopy();
     return 0;
   });

@@ -8,6 +8,7 @@
 #include "dates/date_setters.hpp"
 #include "dates/date_texts.hpp"
 #include "dates/date_validation.hpp"
+#include "dates/period_codes.hpp"
 #include "frame/box_flags.hpp"
 #include "frame/handlers.hpp"
 
@@ -68,7 +69,7 @@ void clfunc::Dates::FecFechas(const String& fechaInicial, const String& fechaFin
   dates::StoreGivenDates(contexto, fechaInicial, fechaFinal);
   dates::StoreMonthAndYear(contexto, mes, anno);
   detail::reported(u"Set Fechas", detail::kBoxReport, false, [&] {
-    dates::SpanWorkingMonth(contexto, mes != -1 && anno != -1);
+    dates::SpanWorkingMonth(contexto, mes != dates::kKeep && anno != dates::kKeep);
     dates::RecordDateOrder(contexto);
     if (validar) FecRangoFechaOk(mismoAnno);
     dates::DerivePreviousMonths(contexto);

@@ -45,6 +45,10 @@ DocumentChart ChartFromWindow(const ChartWindow& window);
 
 // "Elaborado el 13/12/2026 a las 11:44".
 String FooterText(Date made);
+// The levels of Titulo: the document's title, and a heading inside it.
+inline constexpr int16_t kTitleLevel = 1;
+inline constexpr int16_t kHeadingLevel = 2;
+
 // What each page's number reads: "Página {n} de {total}".
 inline constexpr char16_t kPageLabel[] = u"Página {n} de {total}";
 

@@ -24,9 +24,11 @@ clDocumento::clDocumento() { document_.pageLabel = documents::kPageLabel; }
 clDocumento::~clDocumento() = default;
 
 void clDocumento::Titulo(const String& texto, int16_t nivel) {
-  if (nivel != 1 && nivel != 2) raise(errInvalidCall, u"Titulo: el nivel es 1 o 2");
-  if (nivel == 1 && document_.title.empty()) document_.title = texto;
-  document_.blocks.push_back(block(nivel == 1 ? DocumentBlock::Kind::Title : DocumentBlock::Kind::Heading, texto));
+  if (nivel != documents::kTitleLevel && nivel != documents::kHeadingLevel)
+    raise(errInvalidCall, u"Titulo: el nivel es 1 o 2");
+  if (nivel == documents::kTitleLevel && document_.title.empty()) document_.title = texto;
+  document_.blocks.push_back(
+      block(nivel == documents::kTitleLevel ? DocumentBlock::Kind::Title : DocumentBlock::Kind::Heading, texto));
 }
 
 void clDocumento::Parrafo(const String& texto) {

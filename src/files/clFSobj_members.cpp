@@ -102,8 +102,8 @@ void clFSobj::CrearArchivoTexto(const String& nombre, bool sobreEscribir, bool u
 String clFSobj::LeerArchivo(int32_t cantidad) {
   if (!archivoAbierto_) return String();
   return detail::reported(u"Leer Archivo", detail::kBoxReport, String(), [&] {
-    if (cantidad == -1) return stream().ReadAll();
-    if (cantidad == 0) return stream().ReadLine();
+    if (cantidad == files::kAllTheRest) return stream().ReadAll();
+    if (cantidad == files::kOneLine) return stream().ReadLine();
     return stream().Read(cantidad);
   });
 }
@@ -111,9 +111,9 @@ String clFSobj::LeerArchivo(int32_t cantidad) {
 void clFSobj::EscribirArchivo(const String& texto, int32_t modo) {
   if (!archivoAbierto_) return;
   detail::runSteps(u"Escribir en Archivo", detail::kBoxAbortRetryIgnore, {[&] {
-                     if (modo == -1)
+                     if (modo == files::kTextAlone)
                        stream().Write(texto);
-                     else if (modo == 0)
+                     else if (modo == files::kTextAndLineEnd)
                        stream().WriteLine(texto);
                      else
                        stream().WriteBlankLines(modo);
@@ -128,7 +128,7 @@ void clFSobj::FWriteLn(const String& texto) {
 void clFSobj::SaltarLineas(int32_t cantidad) {
   if (!archivoAbierto_) return;
   try {
-    if (cantidad == -1)
+    if (cantidad == files::kRestOfLine)
       stream().SkipLine();
     else
       stream().Skip(cantidad);

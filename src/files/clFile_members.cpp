@@ -20,7 +20,9 @@ namespace brelmix {
 
 namespace {
 
-constexpr int32_t kModoLectura = 1;
+constexpr int32_t kReadMode = 1;
+// AbrirArchivo's modo 0 (or omitted) keeps FilModo.
+constexpr int32_t kKeepMode = 0;
 
 int32_t AsLong(uint64_t bytes) {
   return static_cast<int32_t>(std::min<uint64_t>(bytes, std::numeric_limits<int32_t>::max()));
@@ -110,7 +112,7 @@ String clFile::FilArrCampos(int16_t indice) const {
 void clFile::AbrirArchivo(const String& nombre, int32_t modo, bool confirmar) {
   try {
     if (!rt::IsBlank(nombre)) nombre_ = nombre;
-    if (modo != 0) modo_ = modo;
+    if (modo != kKeepMode) modo_ = modo;
     if (abierto_) {
       CierraArchivo();
       // A close that failed was told; the old file gives up its number all the same.
@@ -120,7 +122,7 @@ void clFile::AbrirArchivo(const String& nombre, int32_t modo, bool confirmar) {
         numero_ = 0;
       }
     }
-    const bool lectura = modo_ == kModoLectura;
+    const bool lectura = modo_ == kReadMode;
     if (confirmar) {
       const bool existe = files::OrdinaryFileMatches(nombre_);
       if (lectura && !existe) {

@@ -20,6 +20,16 @@ inline constexpr int32_t kFormatAnsi = 0;
 inline constexpr int32_t kFormatUnicode = -1;
 inline constexpr int32_t kFormatDefault = -2;
 
+// How much LeerArchivo reads: the whole rest (-1), one line (0), or that many characters;
+// SaltarLineas skips the rest of the line (-1) or that many characters.
+inline constexpr int32_t kAllTheRest = -1;
+inline constexpr int32_t kOneLine = 0;
+inline constexpr int32_t kRestOfLine = -1;
+// How EscribirArchivo writes: the text alone (-1), the text and a line end (0), or that
+// many blank lines.
+inline constexpr int32_t kTextAlone = -1;
+inline constexpr int32_t kTextAndLineEnd = 0;
+
 class TextStream {
  public:
   // OpenTextFile: mode 1, 2 or 8 and format 0, -1 or -2 (else failure 5). A missing file is

@@ -17,7 +17,7 @@ int16_t clfunc::TaxId::DigitoNit(const String& nit) {
 bool clfunc::TaxId::DvNitCorrecto(const String& nit, int16_t dv, bool mostrar) {
   // An identifier whose digit cannot be computed cannot be verified: it is accepted.
   const int16_t calculado = DigitoNit(nit);
-  if (calculado == -1 || dv == calculado) return true;
+  if (calculado == validation::kNoCheckDigit || dv == calculado) return true;
   if (!mostrar) return false;
   // Yes accepts the typed digit anyway.
   return MsgBox(validation::dvMismatchPrompt(nit, dv, calculado), detail::kBoxWarningYesNoCancel,

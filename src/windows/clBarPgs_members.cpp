@@ -52,7 +52,7 @@ void clBarPgs::IniciarBar(const String& titulo, int32_t totalRegistros, bool mos
   detail::runSteps(u"Inicia Prgs Bar", detail::kBoxRetryCancel,
                    {[&] {
                       if (!rt::IsBlank(titulo)) titulo_ = titulo;
-                      if (totalRegistros != -1) totRegistros_ = totalRegistros;
+                      if (totalRegistros != windows::kNotGiven) totRegistros_ = totalRegistros;
                       if (!rt::IsBlank(archivoAni)) archivoAni_ = archivoAni;
                       regActual_ = 0;
                       valor_ = 0;
@@ -105,7 +105,7 @@ void clBarPgs::Incrementar() {
 void clBarPgs::BarValor(int32_t valor) {
   try {
     if (!cargado_) return;
-    valor_ = valor == -1 ? windows::PercentFromCounters(regActual_, totRegistros_) : valor;
+    valor_ = valor == windows::kNotGiven ? windows::PercentFromCounters(regActual_, totRegistros_) : valor;
     windows::ShowOnBar(*frm_, Bar::Main, valor_);
     showCounters();
   } catch (...) {
@@ -116,7 +116,7 @@ void clBarPgs::BarValor(int32_t valor) {
 void clBarPgs::SubBarIniciar(int32_t total) {
   detail::runSteps(u"Inicia Sub-Barra", detail::kBoxRetryCancel,
                    {[&] {
-                      if (total != -1) subTotal_ = total;
+                      if (total != windows::kNotGiven) subTotal_ = total;
                     },
                     [&] {
                       if (!cargado_) return;
@@ -142,7 +142,7 @@ void clBarPgs::SubBarIncre() {
 void clBarPgs::SubBarValue(int32_t valor) {
   try {
     if (!cargado_) return;
-    subValor_ = valor == -1 ? windows::PercentFromCounters(subRegistro_, subTotal_) : valor;
+    subValor_ = valor == windows::kNotGiven ? windows::PercentFromCounters(subRegistro_, subTotal_) : valor;
     windows::ShowOnBar(*frm_, Bar::Sub, subValor_);
   } catch (...) {
     detail::reportCurrent(u"SubBar Valor:" + text(subValor_), detail::kBoxReport);
@@ -187,8 +187,8 @@ void clBarPgs::IniFinAnima(const String& archivoAni, bool detener) {
 
 void clBarPgs::SetPosition(double top, double left) {
   if (!cargado_) return;
-  if (left != -1) frm_->setLeft(rt::ToLong(left));
-  if (top != -1) frm_->setTop(rt::ToLong(top));
+  if (left != windows::kNotGiven) frm_->setLeft(rt::ToLong(left));
+  if (top != windows::kNotGiven) frm_->setTop(rt::ToLong(top));
 }
 
 void clBarPgs::FinalizarBar(bool descargar) {

@@ -9,6 +9,7 @@
 #include "frame/handlers.hpp"
 #include "runtime/text_rules.hpp"
 #include "windows/palette_form.hpp"
+#include "windows/percentage.hpp"
 
 namespace brelmix {
 
@@ -17,7 +18,7 @@ void clPaleta::palColor(int32_t valor) { color_ = valor; }
 
 void clPaleta::ShowPaleta(int32_t color) {
   try {
-    if (color != -1) color_ = color;
+    if (color != windows::kNotGiven) color_ = color;
     windows::PaletteForm frm;
     frm.placeSliders(color_);
     frm.window().showModal();

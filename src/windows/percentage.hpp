@@ -6,6 +6,9 @@
 
 namespace brelmix::windows {
 
+// An argument the caller left out: the window keeps or computes the value itself.
+inline constexpr int32_t kNotGiven = -1;
+
 // count * 100 / total, the product in 32-bit arithmetic (beyond it, failure 6), the
 // division in double precision, rounded to the nearest whole number with halves to even;
 // 0 when total is not above 0.
