@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "brelmix/Error.hpp"
+#include "brelmix/TextHelpers.hpp"
 #include "errors.hpp"
 #include "objects.hpp"
 #include "text.hpp"
@@ -15,8 +16,6 @@
 namespace brelmix::python {
 
 namespace {
-
-char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
 std::string nameText(StringView name) { return py::str(toPython(name)).cast<std::string>(); }
 
@@ -116,12 +115,7 @@ py::object results(const Form& form, const Value& result, std::span<Value> value
 
 }  // namespace
 
-bool sameName(StringView a, StringView b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (upper(a[i]) != upper(b[i])) return false;
-  return true;
-}
+bool sameName(StringView a, StringView b) { return text::sameAsciiWord(a, b); }
 
 const Form* Member::find(CallKind kind) const {
   for (const Form& f : forms)
