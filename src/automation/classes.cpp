@@ -28,7 +28,7 @@ void registerLibraryClasses(ClassTable& table) {
     registerTextHelperMembers(m);
     registerValidationMembers(m);
     registerDateMembers(m);
-    registerQueryMembers(m);
+    registerSqlMembers(m);
     registerFileMembers(m);
     registerCalcMembers(m);
     registerScrambleMembers(m);

@@ -3,7 +3,7 @@
 // subsystem offers one function that adds its members, and the registration list of the
 // automation layer calls them in a fixed order:
 //
-//   void registerQueryMembers(automation::Members<clFunc>& m) {
+//   void registerSqlMembers(automation::Members<clFunc>& m) {
 //     m.method(u"Fmto", &Sql::Fmto, u"texto", u"tipoValor");
 //     m.method(u"qryDBJetExterna", &Sql::qryDBJetExterna, u"motor", u"baseDatos", opt(u"clave", u""));
 //     m.property(u"FunWhere", &Sql::FunWhere, &Sql::FunWhere);

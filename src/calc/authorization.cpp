@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "runtime/calendar.hpp"
 #include "runtime/text_rules.hpp"
 
 namespace brelmix::calc {
@@ -14,7 +15,6 @@ uint64_t mezclar(uint64_t h, uint64_t multiplicador, int64_t valor) {
   return (h * multiplicador + static_cast<uint64_t>(valor)) % kModulo;
 }
 
-bool bisiesto(int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 }  // namespace
 
 int32_t ValorRol(StringView rol) {
@@ -45,20 +45,14 @@ int32_t ValorCodigo(StringView codigo) {
   return v;
 }
 
-int32_t SemanaDelAnio(Date fecha) {
-  static constexpr int32_t kAntes[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const int32_t mes = fecha.month();
-  int32_t dia = kAntes[mes - 1] + fecha.day();
-  if (mes > 2 && bisiesto(fecha.year())) ++dia;
-  return (dia - 1) / 7 + 1;
-}
+int32_t WeekOfYear(Date fecha) { return (rt::DayOfYear(fecha) - 1) / 7 + 1; }
 
 int32_t NumeroAutorizacion(const PedidoAutorizacion& p) {
   const int32_t factor = std::abs(p.factor % 10);
   uint64_t h = static_cast<uint64_t>(std::abs(p.fecha.year()));
   h = mezclar(h, 37, p.fecha.month());
   h = mezclar(h, 41, p.fecha.day());
-  h = mezclar(h, 53, SemanaDelAnio(p.fecha));
+  h = mezclar(h, 53, WeekOfYear(p.fecha));
   h = mezclar(h, 10, factor);
   h = mezclar(h, 1009, ValorCodigo(p.empresa));
   h = mezclar(h, 1013, ValorCodigo(p.sucursal));

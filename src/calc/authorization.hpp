@@ -49,7 +49,7 @@ int32_t ClaseDocumento(StringView tipoDoc);
 // gives 0).
 int32_t ValorCodigo(StringView codigo);
 // The week of the year of a date, counted in blocks of seven days from 1 January (1 to 53).
-int32_t SemanaDelAnio(Date fecha);
+int32_t WeekOfYear(Date fecha);
 
 // The factor as the first digit, then eight digits folded from the date's year, month,
 // day and week, the factor, the four codes, the role and the document class: a number

@@ -1,4 +1,4 @@
-#include "calc/documents.hpp"
+#include "calc/document_tables.hpp"
 
 #include "runtime/text_rules.hpp"
 

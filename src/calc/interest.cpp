@@ -38,7 +38,7 @@ double TasaIntPerVencida(double tasa, int16_t periodos, bool nominal, int32_t de
   return roundTo(divide(i, 1 - i), decimales);
 }
 
-int16_t PeriodosDelPago(StringView periodo) {
+int16_t PaymentsPerYear(StringView periodo) {
   const String nombre = rt::UCase(rt::Trim(periodo));
   if (nombre == u"BIMENSUAL") return 6;
   if (nombre == u"TRIMESTRAL") return 4;
@@ -51,7 +51,7 @@ double TasaIntEfectiva(StringView periodo, double base, double puntos, int16_t p
                        int32_t decimales) {
   try {
     const double efectiva = TasaIntEfeAnual(base + puntos, periodos, modo, true, decimales);
-    return roundTo(TasaIntPeriodica(efectiva, PeriodosDelPago(periodo), decimales), decimales);
+    return roundTo(TasaIntPeriodica(efectiva, PaymentsPerYear(periodo), decimales), decimales);
   } catch (...) {
     return divide(base + puntos, periodos);
   }

@@ -36,7 +36,7 @@ double TasaIntPerVencida(double tasa, int16_t periodos, bool nominal, int32_t de
 
 // Payments per year of a payment period name (trimmed, upper-cased): BIMENSUAL 6,
 // TRIMESTRAL 4, SEMESTRAL 2, ANUAL 1, anything else monthly (12).
-int16_t PeriodosDelPago(StringView periodo);
+int16_t PaymentsPerYear(StringView periodo);
 // The effective rate per payment period of a base rate plus points quoted as a nominal
 // annual rate with its own periods per year. Any failure gives the plain
 // (base + puntos) / periodos instead, unrounded; a zero periodos fails there too.

@@ -2,7 +2,7 @@
 #include "brelmix/MessageBox.hpp"
 #include "brelmix/clfunc/Calculations.hpp"
 #include "calc/authorization.hpp"
-#include "calc/documents.hpp"
+#include "calc/document_tables.hpp"
 #include "calc/person_names.hpp"
 #include "calc/transport.hpp"
 #include "frame/box_flags.hpp"

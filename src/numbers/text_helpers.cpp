@@ -78,7 +78,7 @@ String BarraInvert(StringView ruta) {
   return t;
 }
 
-int32_t NumeroEntre(double r, int32_t superior, int32_t inferior) {
+int32_t NumberBetween(double r, int32_t superior, int32_t inferior) {
   const double ancho = static_cast<double>(int64_t{superior} - int64_t{inferior} + 1);  // exact
   double n = std::floor(ancho * r + inferior);
   // A draw a hair below 1 may round up to the next whole number in Double arithmetic.
@@ -114,7 +114,7 @@ String NumeroLongPlano(detail::SplitAmount& partes, int32_t nEnteros) { return f
 int32_t GetNumRandom(int32_t superior, int32_t inferior) {
   Clock& reloj = platform::clock();
   reloj.randomize(reloj.timer());
-  return NumeroEntre(reloj.rnd(), superior, inferior);
+  return NumberBetween(reloj.rnd(), superior, inferior);
 }
 
 }  // namespace brelmix::numbers

@@ -41,8 +41,8 @@ String BarraInvert(StringView ruta);
 // the integer part of (superior - inferior + 1) * r + inferior. Worked in 64 bits, so the
 // whole Long range can be drawn from; bounds given the wrong way round give a number from
 // superior + 1 to inferior, as the formula does.
-int32_t NumeroEntre(double r, int32_t superior, int32_t inferior);
-// A number NumeroEntre draws from the clock seam's generator, seeded again from its timer.
+int32_t NumberBetween(double r, int32_t superior, int32_t inferior);
+// A number NumberBetween draws from the clock seam's generator, seeded again from its timer.
 int32_t GetNumRandom(int32_t superior, int32_t inferior);
 
 // The flat digit strings of export files. Each works on the split amount of its clFunc

@@ -11,7 +11,7 @@ using clfunc::Sql;
 
 using automation::opt;
 
-void registerQueryMembers(automation::Members<clFunc>& m) {
+void registerSqlMembers(automation::Members<clFunc>& m) {
   // Query texts.
   m.property(u"FunWhere", &Sql::FunWhere, &Sql::FunWhere);
   m.readOnly(u"FunUpdate", &Sql::FunUpdate);

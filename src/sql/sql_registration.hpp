@@ -8,7 +8,7 @@ namespace brelmix {
 
 class clFunc;  // composed of the clfunc:: parts that register their members
 
-void registerQueryMembers(automation::Members<clFunc>& m);
+void registerSqlMembers(automation::Members<clFunc>& m);
 std::string_view queryDocs();  // its documentation
 
 }  // namespace brelmix

@@ -107,10 +107,10 @@ TEST(AuthorizationParts, RolesClassesCodesAndWeeks) {
   EXPECT_EQ(ValorCodigo(u"7"), 7);
   EXPECT_EQ(ValorCodigo(u"ABC"), 0);
   EXPECT_EQ(ValorCodigo(u"12A4"), 24);
-  EXPECT_EQ(SemanaDelAnio(Date::fromParts(2024, 1, 1)), 1);
-  EXPECT_EQ(SemanaDelAnio(Date::fromParts(2024, 1, 8)), 2);
-  EXPECT_EQ(SemanaDelAnio(Date::fromParts(2024, 12, 31)), 53);  // day 366
-  EXPECT_EQ(SemanaDelAnio(Date::fromParts(2023, 3, 1)), 9);     // day 60
+  EXPECT_EQ(WeekOfYear(Date::fromParts(2024, 1, 1)), 1);
+  EXPECT_EQ(WeekOfYear(Date::fromParts(2024, 1, 8)), 2);
+  EXPECT_EQ(WeekOfYear(Date::fromParts(2024, 12, 31)), 53);  // day 366
+  EXPECT_EQ(WeekOfYear(Date::fromParts(2023, 3, 1)), 9);     // day 60
 }
 
 }  // namespace

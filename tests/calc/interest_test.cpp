@@ -43,10 +43,10 @@ TEST(EffectiveRate, AddsThePointsAndFallsBackOnThePlainRate) {
   EXPECT_DOUBLE_EQ(TasaIntEfectiva(u"MENSUAL", 0.10, 0.02, 4, kPaidInAdvance, 6), 0.010205);
   EXPECT_DOUBLE_EQ(TasaIntEfectiva(u"mensual", 0.10, 0.02, 4, kPaidInAdvance, 6), 0.010205);
   EXPECT_DOUBLE_EQ(TasaIntEfectiva(u" anual ", 0.10, 0.02, 4, 0, 6), 0.125509);
-  EXPECT_EQ(PeriodosDelPago(u" bimensual"), 6);
-  EXPECT_EQ(PeriodosDelPago(u"Trimestral"), 4);
-  EXPECT_EQ(PeriodosDelPago(u"SEMESTRAL"), 2);
-  EXPECT_EQ(PeriodosDelPago(u"QUINCENAL"), 12);
+  EXPECT_EQ(PaymentsPerYear(u" bimensual"), 6);
+  EXPECT_EQ(PaymentsPerYear(u"Trimestral"), 4);
+  EXPECT_EQ(PaymentsPerYear(u"SEMESTRAL"), 2);
+  EXPECT_EQ(PaymentsPerYear(u"QUINCENAL"), 12);
   // A bad count of decimals fails the conversion: the plain rate per period, unrounded.
   EXPECT_DOUBLE_EQ(TasaIntEfectiva(u"MENSUAL", 0.10, 0.02, 4, 0, -3), 0.03);
   // An effective rate below -100 % has no twelfth root.
