@@ -9,7 +9,6 @@
 #include "documents/documents_registration.hpp"
 #include "files/files_registration.hpp"
 #include "frame/frame_registration.hpp"
-#include "numbers/clArry_registration.hpp"
 #include "numbers/numbers_registration.hpp"
 #include "scramble/scramble_registration.hpp"
 #include "sql/sql_registration.hpp"
@@ -27,12 +26,13 @@ void registerLibraryClasses(ClassTable& table) {
     registerRoundingMembers(m);
     registerTextHelperMembers(m);
     registerValidationMembers(m);
+    registerTaxIdMembers(m);
     registerDateMembers(m);
     registerSqlMembers(m);
     registerFileMembers(m);
-    registerCalcMembers(m);
-    registerScrambleMembers(m);
-    registerWindowHelperMembers(m);
+    registerCalculationsMembers(m);
+    registerCipherMembers(m);
+    registerClipboardGridsMembers(m);
   });
   table.add<clNumLet>(u"Brelmix.clNumLet", registerNumLetMembers);
   table.add<clArry>(u"Brelmix.clArry", registerArryMembers);

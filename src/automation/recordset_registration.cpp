@@ -1,5 +1,5 @@
-// The snapshot recordset and its fields as scripts reach them: "ADODB.Recordset", with
-// the data-access objects' member names.
+// The snapshot recordset as scripts reach it: "ADODB.Recordset", with the data-access
+// objects' member names.
 #include "automation/automation_registration.hpp"
 #include "binding/members.hpp"
 #include "brelmix/SnapshotRecordset.hpp"
@@ -20,12 +20,6 @@ void registerRecordsetMembers(automation::Members<SnapshotRecordset>& m) {
   m.method(u"Close", &SnapshotRecordset::Close);
   m.readOnly(u"State", &SnapshotRecordset::State);
   m.document(recordsetDocs());
-}
-
-void registerFieldMembers(automation::Members<RecordsetField>& m) {
-  m.readOnly(u"Name", &RecordsetField::name);
-  m.readOnly(u"Value", &RecordsetField::value);
-  m.document(fieldDocs());
 }
 
 }  // namespace brelmix

@@ -8,7 +8,7 @@ namespace brelmix {
 
 class clFunc;  // composed of the clfunc:: parts that register their members
 
-void registerCalcMembers(automation::Members<clFunc>& m);
-std::string_view calcDocs();  // its documentation
+void registerCalculationsMembers(automation::Members<clFunc>& m);
+std::string_view calculationsDocs();  // its documentation
 
 }  // namespace brelmix

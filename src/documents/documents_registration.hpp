@@ -8,6 +8,6 @@
 namespace brelmix {
 
 void registerDocumentoMembers(automation::Members<clDocumento>& m);
-std::string_view documentoDocs();  // its documentation (documents_docs.cpp)
+std::string_view documentoDocs();  // its documentation (clDocumento_docs.cpp)
 
 }  // namespace brelmix

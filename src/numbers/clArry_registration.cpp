@@ -1,5 +1,5 @@
 // clArry as hosts reach it by name ("Brelmix.clArry").
-#include "numbers/clArry_registration.hpp"
+#include "numbers/numbers_registration.hpp"
 
 namespace brelmix {
 

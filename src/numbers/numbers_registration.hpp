@@ -1,8 +1,9 @@
 #pragma once
-// The late-bound members of the number subsystem.
+// The late-bound members of the number subsystem: clFunc's parts, clNumLet and clArry.
 #include <string_view>
 
 #include "binding/members.hpp"
+#include "brelmix/clArry.hpp"
 #include "brelmix/clNumLet.hpp"
 
 namespace brelmix {
@@ -19,5 +20,7 @@ void registerTextHelperMembers(automation::Members<clFunc>& m);
 std::string_view textHelperDocs();  // its documentation
 void registerNumLetMembers(automation::Members<clNumLet>& m);
 std::string_view numLetDocs();  // its documentation
+void registerArryMembers(automation::Members<clArry>& m);
+std::string_view arryDocs();  // its documentation
 
 }  // namespace brelmix

@@ -1,7 +1,6 @@
 // The documentation of the members registered in rounding_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
-#include "numbers/clArry_registration.hpp"
 #include "numbers/numbers_registration.hpp"
 
 namespace brelmix {

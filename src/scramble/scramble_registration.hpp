@@ -11,7 +11,7 @@ class clFunc;  // composed of the clfunc:: parts that register their members
 
 void registerEncryMembers(automation::Members<clEncry>& m);
 std::string_view encryDocs();  // its documentation
-void registerScrambleMembers(automation::Members<clFunc>& m);
-std::string_view scrambleDocs();  // its documentation
+void registerCipherMembers(automation::Members<clFunc>& m);
+std::string_view cipherDocs();  // its documentation
 
 }  // namespace brelmix

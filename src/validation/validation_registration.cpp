@@ -1,15 +1,12 @@
-// The field validators and the NIT members of clFunc, reached by name.
+// The field validators of clFunc, reached by name.
 #include "validation/validation_registration.hpp"
-#include "brelmix/clfunc/TaxId.hpp"
 #include "brelmix/clfunc/Validation.hpp"
 
 namespace brelmix {
 
-using clfunc::TaxId;
 using clfunc::Validation;
 
 void registerValidationMembers(automation::Members<clFunc>& m) {
-  // Field validators and the validation text.
   m.method(u"ValorEnRango", &Validation::ValorEnRango, u"valor", u"campo", u"minimo", u"maximo", u"mostrar");
   m.method(u"ValorLngtudOk", &Validation::ValorLngtudOk, u"valor", u"campo", u"longitud");
   m.method(u"ValueLongOk", &Validation::ValueLongOk, u"valor", u"campo");
@@ -25,10 +22,6 @@ void registerValidationMembers(automation::Members<clFunc>& m) {
            u"maximo", u"mostrar");
   m.readOnly(u"FunMsgeError", &Validation::FunMsgeError);
 
-  // The tax identifier.
-  m.method(u"DigitoNit", &TaxId::DigitoNit, u"nit");
-  m.method(u"DvNitCorrecto", &TaxId::DvNitCorrecto, u"nit", u"dv", u"mostrar");
-  m.method(u"TipoIdEquiv", &TaxId::TipoIdEquiv, u"tipo");
   m.document(validationDocs());
 }
 

@@ -10,5 +10,7 @@ class clFunc;  // composed of the clfunc:: parts that register their members
 
 void registerValidationMembers(automation::Members<clFunc>& m);
 std::string_view validationDocs();  // its documentation
+void registerTaxIdMembers(automation::Members<clFunc>& m);
+std::string_view taxIdDocs();  // its documentation
 
 }  // namespace brelmix

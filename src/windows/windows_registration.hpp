@@ -21,7 +21,7 @@ void registerPaletaMembers(automation::Members<clPaleta>& m);
 std::string_view paletaDocs();  // its documentation
 void registerVisFotMembers(automation::Members<clVisFot>& m);
 std::string_view visFotDocs();  // its documentation
-void registerWindowHelperMembers(automation::Members<clFunc>& m);
-std::string_view windowHelperDocs();  // its documentation
+void registerClipboardGridsMembers(automation::Members<clFunc>& m);
+std::string_view clipboardGridsDocs();  // its documentation
 
 }  // namespace brelmix

@@ -24,7 +24,7 @@ namespace clfunc {
 class BRELMIX_API Calculations {
  public:
   // --- Interest and loans ------------------------------------------------------------
-  // Documented in docs/reference/clFunc.md, from src/calc/calc_docs.cpp.
+  // Documented in docs/reference/clFunc.md, from src/calc/calculations_docs.cpp.
   double TasaIntPeriodica(double tasa, int16_t periodos, int32_t decimales);
   double TasaIntNominal(double tasa, int16_t periodos, int32_t decimales);
   double TasaIntEfeAnual(double tasa, int16_t periodos, int16_t modo, bool nominal, int32_t decimales);
@@ -37,7 +37,7 @@ class BRELMIX_API Calculations {
                          int32_t decimales);
 
   // --- Prices, taxes and withholding -------------------------------------------------
-  // Documented in docs/reference/clFunc.md, from src/calc/calc_docs.cpp.
+  // Documented in docs/reference/clFunc.md, from src/calc/calculations_docs.cpp.
   Currency CalculaPrecioUtilidad(double utilidad, Currency costo1, Currency costo2, const String& tipoCosto);
   Currency ValorPorciento(Currency valor, double porcentaje, int16_t decimales);
   Currency CalcValSobretasa(Currency valor, double cantidad, double tarifa, int16_t decimales);
@@ -55,7 +55,7 @@ class BRELMIX_API Calculations {
   Currency GetBaseSalIngegral(Currency salario, double porcentaje);
 
   // --- Transport, fuel and document rules --------------------------------------------
-  // Documented in docs/reference/clFunc.md, from src/calc/calc_docs.cpp.
+  // Documented in docs/reference/clFunc.md, from src/calc/calculations_docs.cpp.
   bool FletesOk(bool requerido, Currency flete, const String& destino, bool ofrecerContinuar);
   double PesoFlete(double pesoTotal, Currency cantidadTotal, Currency cantidadLinea);
   bool ValidaPesoTon(double peso, const String& unidad);

@@ -20,7 +20,7 @@ namespace clfunc {
 class BRELMIX_API Cipher {
  public:
   // --- Amounts as letters ------------------------------------------------------------
-  // Documented in docs/reference/clFunc.md, from src/scramble/scramble_docs.cpp.
+  // Documented in docs/reference/clFunc.md, from src/scramble/cipher_docs.cpp.
   String EncryptarValor(Currency valor);
 
  protected:

@@ -17,7 +17,7 @@ namespace clfunc {
 class BRELMIX_API ClipboardGrids {
  public:
   // --- Clipboard and grid helpers ----------------------------------------------------
-  // Documented in docs/reference/clFunc.md, from src/windows/windows_docs.cpp.
+  // Documented in docs/reference/clFunc.md, from src/windows/clipboard_grids_docs.cpp.
   void CopiarTexto(int16_t codigoTecla, int16_t shift, const String& texto);
   String PegarTexto(int16_t codigoTecla, int16_t shift);
   String GetCaptionGrid(std::shared_ptr<Object> grid, int16_t separador);

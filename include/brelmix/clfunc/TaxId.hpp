@@ -15,7 +15,7 @@ namespace clfunc {
 class BRELMIX_API TaxId {
  public:
   // --- Tax identifier (NIT) check digit ----------------------------------------------
-  // Documented in docs/reference/clFunc.md, from src/validation/validation_docs.cpp.
+  // Documented in docs/reference/clFunc.md, from src/validation/tax_id_docs.cpp.
   int16_t DigitoNit(const String& nit);
   bool DvNitCorrecto(const String& nit, int16_t dv, bool mostrar);
   String TipoIdEquiv(const String& tipo);

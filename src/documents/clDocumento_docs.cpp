@@ -1,4 +1,4 @@
-// The documentation of the members registered in documents_registration.cpp
+// The documentation of the members registered in clDocumento_registration.cpp
 // (binding/member_doc.hpp).
 #include <string_view>
 

@@ -1,4 +1,4 @@
-// The documentation of the members registered in charts_registration.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in clGraph_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
 #include "charts/charts_registration.hpp"

@@ -1,11 +1,11 @@
-// The documentation of the members registered in calc_registration.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in calculations_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
 #include "calc/calc_registration.hpp"
 
 namespace brelmix {
 
-std::string_view calcDocs() {
+std::string_view calculationsDocs() {
   return R"doc(
 fails*: No handler: a failure (an overflow, a zero number of periods (11), a power of a negative base (5)) reaches the caller.
 ## TasaIntPeriodica

@@ -1,6 +1,6 @@
 // The interest, price, tax and transport members of clFunc, reached by name.
-#include "calc/calc_registration.hpp"
 #include "brelmix/clfunc/Calculations.hpp"
+#include "calc/calc_registration.hpp"
 
 namespace brelmix {
 
@@ -8,7 +8,7 @@ using clfunc::Calculations;
 
 using automation::opt;
 
-void registerCalcMembers(automation::Members<clFunc>& m) {
+void registerCalculationsMembers(automation::Members<clFunc>& m) {
   // Interest and loans.
   m.method(u"TasaIntPeriodica", &Calculations::TasaIntPeriodica, u"tasa", u"periodos", u"decimales");
   m.method(u"TasaIntNominal", &Calculations::TasaIntNominal, u"tasa", u"periodos", u"decimales");
@@ -63,7 +63,7 @@ void registerCalcMembers(automation::Members<clFunc>& m) {
   m.readOnly(u"FunSegundoNombre", &Calculations::FunSegundoNombre);
   m.method(u"GetNumAutoriza", &Calculations::GetNumAutoriza, u"fecha", u"tipoDoc", u"rol", u"empresa", u"sucursal",
            u"usuario", u"documento", opt(u"factor", Value(int16_t{-1})));
-  m.document(calcDocs());
+  m.document(calculationsDocs());
 }
 
 }  // namespace brelmix

@@ -1,4 +1,4 @@
-// The documentation of the members registered in scramble_registration.cpp (binding/member_doc.hpp).
+// The documentation of the members registered in clEncry_registration.cpp (binding/member_doc.hpp).
 #include <string_view>
 
 #include "scramble/scramble_registration.hpp"
@@ -29,18 +29,6 @@ example: clEncry.EnyCadena = "clave"
 The last result of `Encrytar` or `Decrytar`; "" after a failure.
 fails: None.
 example: r = clEncry.EnyNuevaCadena
-)doc";
-}
-
-std::string_view scrambleDocs() {
-  return R"doc(
-## EncryptarValor
-Writes the whole digits of an amount as capital letters, one fixed letter per digit (decimals are dropped).
-- valor: The amount (zero or positive).
-returns: The letters.
-writes: `FunQuery` (the same letters).
-fails: A negative amount is reported with `MsgErrorModulo` (label "Encryp Valor", flags 17) and gives the amount's plain text.
-example: t = clFunc.EncryptarValor(1234.5)
 )doc";
 }
 

@@ -1,9 +1,7 @@
+// clEncry, the string cipher, as hosts reach it by name.
 #include "scramble/scramble_registration.hpp"
-#include "brelmix/clfunc/Cipher.hpp"
 
 namespace brelmix {
-
-using clfunc::Cipher;
 
 using automation::opt;
 
@@ -13,11 +11,6 @@ void registerEncryMembers(automation::Members<clEncry>& m) {
   m.property(u"EnyCadena", &clEncry::EnyCadena, &clEncry::EnyCadena);
   m.property(u"EnyNuevaCadena", &clEncry::EnyNuevaCadena, &clEncry::EnyNuevaCadena);
   m.document(encryDocs());
-}
-
-void registerScrambleMembers(automation::Members<clFunc>& m) {
-  m.method(u"EncryptarValor", &Cipher::EncryptarValor, u"valor");
-  m.document(scrambleDocs());
 }
 
 }  // namespace brelmix
