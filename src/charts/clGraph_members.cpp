@@ -1,5 +1,5 @@
 // clGraph: the chart controller. It owns one chart window and one read-only copy of the
-// caller's recordset at a time; the loaders (clGraph_loader_members.cpp) fill the window's grid
+// caller's recordset at a time; the loaders (recordset_values_members.cpp) fill the window's grid
 // from the copy and draw the chart from the grid.
 #include "brelmix/clGraph.hpp"
 
