@@ -56,10 +56,6 @@ std::array<uint8_t, 20> sha1(const std::string& message) {
 
 bool ownClass(const ClassInfo& info) { return sameName(info.progId.substr(0, 8), u"BRELMIX."); }
 
-// The type of a parameter or result as the hosts write it: the one place that reads
-// ParamInfo::type and Callable::result.
-String hostTypeOf(ParamKind kind) { return String(kindName(kind)); }
-
 std::string quoted(const String& text) {
   std::string out = "\"";
   for (char c : toUtf8(text)) {
@@ -108,7 +104,7 @@ std::string parameter(const ParamInfo& p, const String& fallbackName) {
     attributes += ", optional";
     if (const std::string d = defaultLiteral(p.defaultValue); !d.empty()) attributes += ", defaultvalue(" + d + ")";
   }
-  const std::string type = comType(hostTypeOf(p.type)) + (p.byRef ? "*" : "");
+  const std::string type = comType(p.type) + (p.byRef ? "*" : "");
   return attributes + "] " + type + " " + toUtf8(p.name.empty() ? fallbackName : p.name);
 }
 
@@ -128,13 +124,12 @@ void member(std::string& out, const ClassInfo& info, const MemberInfo& m) {
   const std::string id = "[id(" + std::to_string(dispatchId(m.name)) + ")";
   const std::string name = toUtf8(m.name);
   if (m.method) {
-    const std::string result = !m.method.result ? "void" : comType(hostTypeOf(*m.method.result));
+    const std::string result = !m.method.result ? "void" : comType(*m.method.result);
     out += "    " + id + help + "]\n    " + result + " " + name + parameterList(m.method.params) + ";\n";
   }
   if (m.get)
-    out += "    " + id + ", propget" + help + "]\n    " +
-           comType(hostTypeOf(m.get.result.value_or(ParamKind::Variant))) + " " + name + parameterList(m.get.params) +
-           ";\n";
+    out += "    " + id + ", propget" + help + "]\n    " + comType(m.get.result.value_or(ParamKind::Variant)) + " " +
+           name + parameterList(m.get.params) + ";\n";
   if (m.let) out += "    " + id + ", propput" + help + "]\n    void " + name + parameterList(m.let.params) + ";\n";
   if (m.set) out += "    " + id + ", propputref" + help + "]\n    void " + name + parameterList(m.set.params) + ";\n";
 }
@@ -159,15 +154,20 @@ std::string nameGuid(const std::string& name) {
   return out;
 }
 
-std::string comType(StringView hostType) {
-  static constexpr std::pair<std::u16string_view, std::string_view> kTypes[] = {
-      {u"String", "BSTR"},          {u"Integer", "short"},     {u"Long", "long"},
-      {u"Double", "double"},        {u"Currency", "CURRENCY"}, {u"Date", "DATE"},
-      {u"Boolean", "VARIANT_BOOL"}, {u"Variant", "VARIANT"},
-  };
-  for (const auto& [host, com] : kTypes)
-    if (hostType == host) return std::string(com);
-  return "IDispatch*";  // Object, or a class of objects such as Dictionary
+std::string comType(ParamKind kind) {
+  switch (kind) {
+    case ParamKind::String: return "BSTR";
+    case ParamKind::Integer: return "short";
+    case ParamKind::Long: return "long";
+    case ParamKind::Double: return "double";
+    case ParamKind::Currency: return "CURRENCY";
+    case ParamKind::Date: return "DATE";
+    case ParamKind::Boolean: return "VARIANT_BOOL";
+    case ParamKind::Variant: return "VARIANT";
+    case ParamKind::Object:
+    case ParamKind::Dictionary: break;
+  }
+  return "IDispatch*";  // an object, or a class of objects such as Dictionary
 }
 
 // Dispatch ids come from the member's name, not from its place in the table: a member

@@ -25,8 +25,8 @@ int32_t dispatchId(StringView memberName);
 // "dispinterface <progId>", "coclass <progId>".
 std::string nameGuid(const std::string& name);
 
-// The COM type of a type as the hosts write it ("String" -> "BSTR", "Boolean" ->
-// "VARIANT_BOOL", a class or "Object" -> "IDispatch*").
-std::string comType(StringView hostType);
+// The COM type of a parameter or result kind (String -> "BSTR", Boolean ->
+// "VARIANT_BOOL", Object and Dictionary -> "IDispatch*").
+std::string comType(ParamKind kind);
 
 }  // namespace brelmix::automation
